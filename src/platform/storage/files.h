@@ -1,0 +1,26 @@
+// Whole text files on disk. These wait for the disk; what the game saves while playing goes through
+// SaveFolder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace gravelark {
+
+// On failure `error`, when given, tells why.
+std::optional<std::string> ReadTextFile(const std::string& path, std::error_code* error = nullptr);
+
+// Writes a temporary file, syncs it and renames it, so that a crash at any moment leaves the old text or the
+// new one. Returns what went wrong, if anything did.
+[[nodiscard]] std::error_code WriteTextFile(const std::string& path, std::string_view text);
+
+// With its missing parents. True when the folder exists afterwards.
+bool CreateFolder(const std::string& path);
+
+// The sorted paths of the files directly in `folder` that end in `extension` (".json").
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
+
+}  // namespace gravelark

@@ -1,0 +1,45 @@
+// The folder that holds the player's files, reached as Outside<SaveFolder>(). Files are written on a thread
+// of its own, so that no frame waits for the disk. A write that fails is reported once on stderr and stays
+// pending: it is tried again until it succeeds or a newer text replaces it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gravelark {
+
+class SaveFolder {
+public:
+    // The folder is created when it is first written to.
+    explicit SaveFolder(std::string path);
+    ~SaveFolder();  // flushes
+
+    // The folder that the system gives this user for the game.
+    static std::string UserPath();
+
+    std::string PathOf(std::string_view name) const;
+
+    // The newest text of a file, pending or on disk. A file that exists but cannot be read is moved aside.
+    std::optional<std::string> Read(std::string_view name);
+    void Write(std::string_view name, std::string text);
+
+    // Keeps a damaged file as "<name>.damaged", "<name>.damaged-2" and so on. Until that has worked, nothing
+    // is written over it.
+    void MoveAside(std::string_view name);
+
+    // Waits until every pending write has been tried. True when all are on disk.
+    bool Flush();
+
+private:
+    class Writer;
+
+    std::string m_path;
+    std::unique_ptr<Writer> m_writer;
+};
+
+// The name under which the n-th damaged copy of a file or a preference is kept, counting from 1.
+std::string DamagedName(std::string_view name, int n);
+
+}  // namespace gravelark
