@@ -45,7 +45,7 @@ macro(pack_as_it_is source resource)
     list(APPEND baked_files ${GRAVELARK_BAKED_DIR}/${resource})
 endmacro()
 
-file(GLOB_RECURSE texts CONFIGURE_DEPENDS RELATIVE ${source_dir} *.csv *.json *.txt *.xml *.rig tables/* levels/*)
+file(GLOB_RECURSE texts CONFIGURE_DEPENDS RELATIVE ${source_dir} *.csv *.json *.txt *.xml *.rig config/* tables/* levels/*)
 list(FILTER texts EXCLUDE REGEX "CMakeLists.txt$")
 list(REMOVE_DUPLICATES texts)
 foreach(text ${texts})
