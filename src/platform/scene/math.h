@@ -39,10 +39,22 @@ struct Rect {
     Vector2 Center() const { return min + size * 0.5f; }
     bool Contains(Vector2 p) const { return p.x >= min.x && p.y >= min.y && p.x < Max().x && p.y < Max().y; }
     bool Overlaps(const Rect& other) const {
-        return min.x < other.Max().x && other.min.x < Max().x && min.y < other.Max().y && other.min.y < Max().y;
+        return min.x < other.Max().x && other.min.x < Max().x && min.y < other.Max().y &&
+               other.min.y < Max().y;
     }
     bool operator==(const Rect&) const = default;
 };
+
+inline Rect Union(const Rect& a, const Rect& b) {
+    const Vector2 min{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+    return {min, Vector2{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)} - min};
+}
+
+// The size is zero or negative where the two do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    return {min, Vector2{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)} - min};
+}
 
 // Components run from 0 to 1; alpha is straight, not premultiplied.
 struct Color {
