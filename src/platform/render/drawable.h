@@ -21,6 +21,9 @@ public:
     bool TouchTarget() const { return m_touchTarget; }
     void SetTouchTarget(bool target) { m_touchTarget = target; }
 
+    // What the list multiplies the triangles by.
+    virtual Color Tint() const { return m_color; }
+
     // Encloses all that `Draw` adds, in the object's own space. By default, the object's rectangle.
     virtual Rect LocalBounds() const;
 

@@ -31,6 +31,7 @@ public:
     // Whether the text, once wrapped and shrunk, is still larger than its rectangle.
     bool Overflows() const;
 
+    Color Tint() const override { return {1, 1, 1, Alpha()}; }
     Rect LocalBounds() const override;
     void Draw(DrawList& list) override;
 

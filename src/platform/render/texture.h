@@ -28,6 +28,8 @@ public:
     Sprite AsSprite(Vector2 pivot = {0.5f, 0.5f}) const;
 
 private:
+    bool Contains(int column, int row) const;
+
     std::shared_ptr<Bitmap> m_bitmap;
     PageId m_page;
 };

@@ -1,0 +1,23 @@
+// An owning pointer to one of SDL's objects.
+#pragma once
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace gravelark {
+
+struct SdlDeleter {
+    void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+    void operator()(SDL_Window* window) const;
+};
+
+template <class T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+}  // namespace gravelark
