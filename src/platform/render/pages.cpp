@@ -4,7 +4,6 @@
 
 #include "platform/device/baked_folder.h"
 #include "platform/render/atlas.h"
-#include "platform/render/sdl_pointer.h"
 #include "platform/scene/log.h"
 
 namespace gravelark {
@@ -16,11 +15,6 @@ const Atlas::Page* FindAtlasPage(PageId page) {
 }
 
 }  // namespace
-
-Color32 Bitmap::Sample(Vector2 uv) const {
-    return At(std::clamp(static_cast<int>(uv.x * width), 0, width - 1),
-              std::clamp(static_cast<int>(uv.y * height), 0, height - 1));
-}
 
 void Bitmap::MarkChanged(int begin, int end) {
     changedBegin = changedBegin == changedEnd ? begin : std::min(changedBegin, begin);
@@ -41,6 +35,25 @@ Bitmap ReadAtlasPage(PageId page) {
     // Rows of four-byte texels have no padding between them.
     const auto* texels = static_cast<const Color32*>(surface->pixels);
     return {surface->w, surface->h, {texels, texels + surface->w * surface->h}};
+}
+
+Bitmap ReadSprite(const Sprite& sprite, int width, int height) {
+    const Bitmap page = ReadAtlasPage(sprite.page);
+    if (page.texels.empty()) return {};
+    Bitmap picture{width, height};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vector2 uv = sprite.UvAt(Vector2{x + 0.5f, height - y - 0.5f} / Vector2(width, height));
+            picture.texels.push_back(page.At(std::clamp(static_cast<int>(uv.x * page.width), 0, page.width - 1),
+                                             std::clamp(static_cast<int>(uv.y * page.height), 0, page.height - 1)));
+        }
+    }
+    return picture;
+}
+
+SdlPointer<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
+    return SdlPointer<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.texels.data()), bitmap.width,
+                                                                      bitmap.Rows(), 32, bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32));
 }
 
 std::optional<Vector2> WhiteUv(PageId page) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/sdl_pointer.h"
 
 namespace gravelark {
 
@@ -24,13 +25,17 @@ struct Bitmap {
     const Color32& At(int x, int y) const { return texels[static_cast<std::size_t>(y) * width + x]; }
     int Rows() const { return width > 0 ? static_cast<int>(texels.size()) / width : 0; }
     int Pitch() const { return width * static_cast<int>(sizeof(Color32)); }
-    // The texel nearest to a texture coordinate.
-    Color32 Sample(Vector2 uv) const;
     void MarkChanged(int begin, int end);
 };
 
 // Decodes an atlas page. One that cannot be read is logged and comes back empty.
 Bitmap ReadAtlasPage(PageId page);
+
+// A baked sprite stretched to this size, by nearest texel. Empty when its page cannot be read.
+Bitmap ReadSprite(const Sprite& sprite, int width, int height);
+
+// A surface that borrows the bitmap's texels, to be read only.
+SdlPointer<SDL_Surface> SurfaceOver(const Bitmap& bitmap);
 
 // Where the page is opaque white, if anywhere.
 std::optional<Vector2> WhiteUv(PageId page);

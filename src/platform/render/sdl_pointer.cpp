@@ -20,4 +20,15 @@ void SdlDeleter::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
 }
 
+SdlVideo::SdlVideo(const char* driver) {
+    // The desktop shell handles signals itself, and a test must stay interruptible.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    m_running = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+SdlVideo::~SdlVideo() {
+    if (m_running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace gravelark

@@ -1,4 +1,4 @@
-// An owning pointer to one of SDL's objects.
+// Owners for SDL's objects.
 #pragma once
 
 #include <memory>
@@ -19,5 +19,19 @@ struct SdlDeleter {
 
 template <class T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+// Keeps SDL's video system running. Without a driver's name, SDL chooses.
+class SdlVideo {
+public:
+    explicit SdlVideo(const char* driver = nullptr);
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    bool Running() const { return m_running; }
+
+private:
+    bool m_running = false;
+};
 
 }  // namespace gravelark

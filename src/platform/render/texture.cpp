@@ -13,14 +13,8 @@ Texture::Texture(int width, int height, Color32 fill)
 }
 
 Texture::Texture(int width, int height, const Sprite& picture) : Texture(width, height) {
-    const Bitmap page = ReadAtlasPage(picture.page);
-    if (page.texels.empty()) return;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const Vector2 uv = picture.UvAt((Vector2(column, row) + 0.5f) / Vector2(width, height));
-            SetPixel(column, row, page.Sample(uv));
-        }
-    }
+    Bitmap copy = ReadSprite(picture, Width(), Height());
+    if (!copy.texels.empty()) *m_bitmap = std::move(copy);
 }
 
 int Texture::Width() const {
