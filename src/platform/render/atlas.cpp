@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/device/baked_folder.h"
+#include "platform/scene/resources.h"
 
 namespace gravelark {
 namespace {
@@ -26,7 +26,7 @@ std::string CountingKey(std::string_view name) {
 
 const Atlas& Atlas::Baked() {
     static const Atlas atlas = [] {
-        std::ifstream index(BakedPath("sprites.index"));
+        std::ifstream index(Resources::BakedFolder() + "sprites.index");
         return Atlas(index);
     }();
     return atlas;

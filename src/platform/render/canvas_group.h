@@ -20,6 +20,8 @@ public:
     bool BlocksTouches() const { return m_blocksTouches; }
     void SetBlocksTouches(bool blocks) { m_blocksTouches = blocks; }
 
+    DrawRole GetDrawRole() const final { return DrawRole::Group; }
+
 private:
     float m_alpha = 1;
     bool m_visible = true;
@@ -28,6 +30,9 @@ private:
 };
 
 // Cuts the drawing and the touches of a subtree to the upright box around its object's rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    DrawRole GetDrawRole() const final { return DrawRole::Mask; }
+};
 
 }  // namespace gravelark

@@ -9,7 +9,7 @@
 namespace gravelark {
 
 class Drawable;
-class Transform;
+class GameObject;
 
 // Holds until the scene next changes.
 struct DrawEntry {
@@ -19,6 +19,9 @@ struct DrawEntry {
     float alpha = 1;  // of the canvas groups above it
     bool interactable = true;
     bool blocksTouches = true;
+    int sortingOrder = 0;
+    float depth = 0;
+    int sequence = 0;  // in the hierarchy
 };
 
 class DrawOrder {
@@ -30,6 +33,13 @@ public:
     const DrawEntry* HitTest(Vector2 screenPoint);
 
 private:
+    // `state` is what the object inherits from its parents.
+    void Visit(const GameObject& object, DrawEntry state);
+    // False when nothing of the subtree can be seen.
+    bool ApplyGroupsAndMasks(const GameObject& object, DrawEntry& state) const;
+    void AddIfOnScreen(Drawable& drawable, DrawEntry entry);
+
+    Affine m_worldToScreen;
     std::vector<DrawEntry> m_entries;
 };
 

@@ -31,6 +31,8 @@ public:
     // when the bounds are on screen. It must not create, destroy or move objects.
     virtual void Draw(DrawList& list) = 0;
 
+    DrawRole GetDrawRole() const final { return DrawRole::Drawable; }
+
 private:
     Color m_color;
     bool m_touchTarget = false;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/device/baked_folder.h"
+#include "platform/scene/resources.h"
 #include "platform/render/sdl_pointer.h"
 
 namespace gravelark {
@@ -15,7 +15,7 @@ constexpr const char* kFontFile = "fonts/LeagueSpartan-Black.otf";
 constexpr int kMeasuringSize = 1000;
 
 TTF_Font* Open() {
-    TTF_Font* font = TTF_OpenFont(BakedPath(kFontFile).c_str(), kMeasuringSize);
+    TTF_Font* font = TTF_OpenFont((Resources::BakedFolder() + kFontFile).c_str(), kMeasuringSize);
     if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
 }

@@ -30,7 +30,7 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetNativeSize() {
-    if (m_sprite) transform().SetSize(m_sprite.size);
+    if (m_sprite) GetTransform().SetSizeDelta(m_sprite.size);
 }
 
 void Image::Draw(DrawList& list) {

@@ -17,7 +17,7 @@ public:
     Bitmap Draw(const DrawList& list, const Color& background);
 
 private:
-    SdlVideo m_video{"offscreen"};
+    SdlVideo m_video{SdlVideo::Use::Offscreen};
     SdlPointer<SDL_Window> m_window;
     Presenter m_presenter;
 };

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/device/baked_folder.h"
+#include "platform/scene/resources.h"
 #include "platform/render/atlas.h"
 #include "platform/scene/log.h"
 
@@ -24,7 +24,7 @@ void Bitmap::MarkChanged(int begin, int end) {
 Bitmap ReadAtlasPage(PageId page) {
     const Atlas::Page* record = FindAtlasPage(page);
     if (!record) return {};
-    SdlPointer<SDL_Surface> surface(IMG_Load(BakedPath(record->file).c_str()));
+    SdlPointer<SDL_Surface> surface(IMG_Load((Resources::BakedFolder() + record->file).c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -20,10 +20,12 @@ void SdlDeleter::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
 }
 
-SdlVideo::SdlVideo(const char* driver) {
-    // The desktop shell handles signals itself, and a test must stay interruptible.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+SdlVideo::SdlVideo(Use use) {
+    if (use == Use::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads the events that SDL would turn the signals into.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
     m_running = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

@@ -20,10 +20,12 @@ struct SdlDeleter {
 template <class T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
-// Keeps SDL's video system running. Without a driver's name, SDL chooses.
+// Keeps SDL's video system running.
 class SdlVideo {
 public:
-    explicit SdlVideo(const char* driver = nullptr);
+    enum class Use { Display, Offscreen };
+
+    explicit SdlVideo(Use use);
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
