@@ -39,7 +39,7 @@ private:
 
 class DamageHintMgr : public Component {
 public:
-    // Fills its parent, and places hints from the parent's pivot, as the parent's own children are.
+    // Fills its parent, and places hints from the middle of it.
     static DamageHintMgr& Build(GameObject& parent);
     // The scene's manager, or null.
     static DamageHintMgr* Instance();

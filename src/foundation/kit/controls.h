@@ -36,7 +36,7 @@ ScrollView& ScrollLine(Parent parent, std::string_view name, const Place& place,
 template <class List>
 List& Recycler(Parent parent, std::string_view name, const Place& place, const RecyclingParams& params,
                Axis axis = Axis::Vertical) {
-    List& list = Parent(Scroll(parent, name, place, axis))->AddComponent<List>();
+    List& list = Scroll(parent, name, place, axis).GetObject().AddComponent<List>();
     static_cast<RecyclingParams&>(list.Parameters()) = params;
     return list;
 }

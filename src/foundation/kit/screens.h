@@ -10,9 +10,10 @@
 namespace gravelark::kit {
 
 // The root of a scene's screens: at least 540 x 960 in portrait and 960 x 540 in landscape.
-GameObject& InterfaceCanvas(std::string_view name = "Interface", int sortingOrder = sorting::kInterface);
+GameObject& InterfaceCanvas(GameObject& scene, std::string_view name = "Interface",
+                            int sortingOrder = sorting::kInterface);
 // The root of the play field, which also sizes the camera: 960 across in portrait and 1680 in landscape.
-GameObject& GameCanvas(std::string_view name = "GameCanvas");
+GameObject& GameCanvas(GameObject& scene, std::string_view name = "GameCanvas");
 
 // One orientation's copy of a screen. It fills the window, and is the parent of what is built on it.
 struct Page {
@@ -94,7 +95,7 @@ struct DialogParts {
     operator Parent() const { return body; }
 };
 
-// A framed panel under a title ribbon, which pops in with its view. The ribbon stands 34 above the place: up
+// A framed panel under a title ribbon, which pops in with its view. The ribbon stands 28 above the place: up
 // to 500 x 860 fits in portrait, and 900 x 460 in landscape.
 DialogParts Dialog(Parent parent, const Place& place, std::string_view title,
                    const DialogOptions& options = {});

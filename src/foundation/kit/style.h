@@ -16,6 +16,7 @@ inline constexpr Color kPink = Color::Hex(0xf58bb8);
 inline constexpr Color kPurple = Color::Hex(0x8d5bd8);
 inline constexpr Color kLilac = Color::Hex(0xbd94f5);
 inline constexpr Color kSky = Color::Hex(0x62c3f5);
+inline constexpr Color kCyan = Color::Hex(0x86ecd9);
 inline constexpr Color kGreen = Color::Hex(0x7fcb4a);
 inline constexpr Color kLime = Color::Hex(0xb2e878);
 inline constexpr Color kBrown = Color::Hex(0x9a623c);

@@ -19,7 +19,7 @@ namespace gravelark::kit {
 class Parent {
 public:
     Parent(GameObject& object) : m_object(object) {}
-    Parent(const Component& component);
+    Parent(const Component& component) : m_object(component.GetObject()) {}
 
     GameObject& operator*() const { return m_object; }
     GameObject* operator->() const { return &m_object; }

@@ -10,6 +10,8 @@ namespace gravelark {
 
 class UIPopup : public Component {
 public:
+    static constexpr std::string_view kViewName = "PopUp";
+
     // Builds the view "PopUp". Each of its buttons hides it.
     static UIPopup& Build(GameObject& canvas);
 

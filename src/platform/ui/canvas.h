@@ -33,14 +33,16 @@ private:
 // rests, so moving the camera shakes it.
 class Canvas : public Component {
 public:
-    // Makes a root object with a canvas and its scaler, already fitted to the window.
-    static GameObject& Create(std::string_view name, Vector2 reference, CanvasScaler::Mode mode,
-                              int sortingOrder = 0);
+    // Makes an object with a canvas and its scaler, already fitted to the window, under a scene's root or
+    // none.
+    static GameObject& Create(GameObject* scene, std::string_view name, Vector2 reference,
+                              CanvasScaler::Mode mode, int sortingOrder = 0);
 
     // World units for each canvas pixel.
     float Scale() const;
 
-    // Follows the window and the camera. It runs by itself before input is read and before drawing.
+    // Follows the window and the camera. It runs by itself before input is read, after the updates and before
+    // drawing.
     void Fit();
 
 protected:

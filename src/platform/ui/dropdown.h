@@ -43,7 +43,7 @@ public:
     void SetValueWithoutNotify(int value);
 
     // The rows of the open list are named "Option 0", "Option 1" and so on.
-    bool IsOpen() const { return static_cast<bool>(m_overlay); }
+    bool IsOpen() const;
     void Open();
     void Close();
 

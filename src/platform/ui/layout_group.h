@@ -26,6 +26,7 @@ protected:
 
 private:
     Handle<View> m_view;
+    bool m_arranged = false;
 };
 
 struct LineLayout {

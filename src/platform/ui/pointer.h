@@ -41,12 +41,12 @@ public:
     Event<const PointerEvent&> onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag;
 
     bool TakesDrag(Vector2) const override { return m_drags == Drags::Taken; }
-    void OnPointerDown(const PointerEvent& event) override { onDown.Invoke(event); }
-    void OnPointerUp(const PointerEvent& event) override { onUp.Invoke(event); }
-    void OnPointerClick(const PointerEvent& event) override { onClick.Invoke(event); }
-    void OnBeginDrag(const PointerEvent& event) override { onBeginDrag.Invoke(event); }
-    void OnDrag(const PointerEvent& event) override { onDrag.Invoke(event); }
-    void OnEndDrag(const PointerEvent& event) override { onEndDrag.Invoke(event); }
+    void OnPointerDown(const PointerEvent& event) override { onDown(event); }
+    void OnPointerUp(const PointerEvent& event) override { onUp(event); }
+    void OnPointerClick(const PointerEvent& event) override { onClick(event); }
+    void OnBeginDrag(const PointerEvent& event) override { onBeginDrag(event); }
+    void OnDrag(const PointerEvent& event) override { onDrag(event); }
+    void OnEndDrag(const PointerEvent& event) override { onEndDrag(event); }
 
 private:
     Drags m_drags;

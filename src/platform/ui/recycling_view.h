@@ -27,7 +27,8 @@ class ItemViewHolder {
 public:
     virtual ~ItemViewHolder() = default;
 
-    GameObject& Root() const { return *m_root; }
+    // Named "Item 0", "Item 1" and so on, after the item that it shows.
+    GameObject& Root() const;
     // The item that it shows, or -1 while it waits to be used again.
     int ItemIndex() const { return m_itemIndex; }
 
@@ -59,7 +60,6 @@ protected:
     virtual void Bind(ItemViewHolder& holder) = 0;
 
     ItemViewHolder* HolderOf(int index) const;
-    void SetItemCount(int count) { m_count = count; }
 
     void Start() override;
     void LateUpdate() override;

@@ -17,7 +17,7 @@ public:
 
     ScrollView(Transform& content, Axis axis);
 
-    Transform& Content() const { return *m_content; }
+    Transform& Content() const;
     Axis GetAxis() const { return m_axis; }
     float ViewportLength() const;
     float ContentLength() const;

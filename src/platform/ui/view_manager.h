@@ -30,7 +30,7 @@ public:
     std::vector<View*> Views() const;
 
     Event<std::string_view> onGameEvent;
-    void SendGameEvent(std::string_view name) { onGameEvent.Invoke(name); }
+    void SendGameEvent(std::string_view name) { onGameEvent(name); }
 
     // Whoever owns the sounds listens here, for a name and a volume. Nothing is raised at volume 0.
     Event<std::string_view, float> onSound;
