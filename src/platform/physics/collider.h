@@ -10,6 +10,8 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 
+class b2Body;
+
 namespace gravelark {
 
 // A layer is one bit; a mask is any number of them.
@@ -39,19 +41,25 @@ public:
     // The shape, before the offset.
     std::span<const ColliderPiece> pieces() const { return m_pieces; }
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
     // Empties the shape, for the caller to fill anew.
     std::vector<ColliderPiece>& Reshape();
 
 private:
+    friend class ContactReporter;
     friend class PhysicsWorld;
 
     std::vector<ColliderPiece> m_pieces;
     Vector2 m_offset{};
     LayerMask m_layer = kDefaultLayer;
     bool m_isTrigger = false;
+
+    // Kept by the world: the solver's body, and where on it the shape was put.
+    b2Body* m_body = nullptr;
+    Vector2 m_builtAt{};
     bool m_changed = true;
     // New each time the collider is enabled, so that a reused object inherits no contacts.
     std::uint32_t m_serial = 0;

@@ -6,11 +6,17 @@
 // which it has deactivated are dropped.
 #pragma once
 
+#include <array>
+#include <limits>
 #include <memory>
 
 #include "platform/physics/collider.h"
 
+class b2World;
+
 namespace gravelark {
+
+class ContactReporter;
 
 class PhysicsWorld {
 public:
@@ -41,12 +47,22 @@ public:
 
 private:
     friend class Collider;
-    struct Impl;
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void Build(Collider& collider);
+    void Unbuild(Collider& collider);
+    void PlaceBodies();
+    void ReadVelocities();
 
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<ContactReporter> m_contacts;
+    std::unique_ptr<b2World> m_world;
+    std::vector<Collider*> m_colliders;  // the enabled ones
+    std::array<LayerMask, std::numeric_limits<LayerMask>::digits> m_meets;
+    Handle<Transform> m_reference;
+    float m_scale = 1;
+    float m_unitsPerMetre = 1;
+    std::uint32_t m_lastSerial = 0;
 };
 
 }  // namespace gravelark

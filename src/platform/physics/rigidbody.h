@@ -1,9 +1,12 @@
 // A body of the physics world. A step changes its velocity and nothing else: whoever owns the object moves
-// it, and the body is put where the object stands before the next step. Bodies never turn, rub or bounce.
+// it, and the body is put where the object stands before the next step. Bodies never turn, rub or bounce,
+// and take part only while they carry an enabled collider.
 #pragma once
 
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
+
+class b2Body;
 
 namespace gravelark {
 
@@ -41,7 +44,10 @@ public:
     void SetState(const State& state) { m_state = state; }
 
 private:
+    friend class PhysicsWorld;
+
     State m_state;
+    b2Body* m_body = nullptr;
 };
 
 }  // namespace gravelark

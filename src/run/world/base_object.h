@@ -5,13 +5,12 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/scene/component.h"
-#include "platform/scene/math.h"
+#include "platform/scene/game_object.h"
 
 namespace gravelark {
 
-class Image;
 class SkeletonAnimation;
+class SpriteRenderer;
 
 class BaseObject : public Component {
 public:
@@ -33,11 +32,11 @@ public:
     virtual void OnReuse() {}
 
     Vector2 mapPos() const { return m_mapPos; }
-    Transform& layoutRect() const { return transform(); }
+    Transform& layoutRect() const { return GetTransform(); }
     // The layout rectangle in the parent's pixels.
     Rect AnchoredRect() const;
     // The first of each on the object or below it, or null.
-    Image* spriteRenderer();
+    SpriteRenderer* spriteRenderer();
     SkeletonAnimation* skeletonAnimation();
 
     bool ActiveAnimationCulling() const { return activeAnimationCulling; }
@@ -53,7 +52,7 @@ protected:
     bool activeAnimationCulling = true;
 
 private:
-    Handle<Image> m_spriteRenderer;
+    Handle<SpriteRenderer> m_spriteRenderer;
     Handle<SkeletonAnimation> m_skeletonAnimation;
     bool m_spriteRendererChecked = false;
     bool m_skeletonAnimationChecked = false;

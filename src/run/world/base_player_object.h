@@ -10,6 +10,9 @@
 
 namespace gravelark {
 
+// The body velocity that keeps pace with the run.
+float RunVelocity();
+
 class BasePlayerObject : public BaseObject {
 public:
     void OnGameStep(float dtTime) override;
@@ -40,6 +43,8 @@ public:
     void SolveLiftJump(const BaseObject& baseObject);
 
     Rigidbody& rigidbody2D();
+    void SetVelocityX(float x);
+    void SetVelocityY(float y);
     BonusType Type() const { return m_type; }
     void SetType(BonusType type) { m_type = type; }
     bool isLeader() const { return m_bLeader; }
@@ -54,13 +59,12 @@ public:
     void SetJumping(bool jumping);
 
     void OnReuse() override;
+    void OnCollisionEnter(const Collision& collision) final { OnContactBegan(collision); }
+    void OnCollisionExit(const Collision& collision) final { OnContactEnded(collision); }
 
 protected:
     // A jump held for longer than this counts as a long one.
     static constexpr float kLongJumpHold = 0.4f;
-
-    void OnCollisionEnter(const Collision& collision) final { OnContactBegan(collision); }
-    void OnCollisionExit(const Collision& collision) final { OnContactEnded(collision); }
 
     // Adds the step to the jump's clock. False, and nothing is added, unless the arc is to be followed.
     bool AdvanceJump(float dtTime);
@@ -70,8 +74,8 @@ protected:
     void SteerToHeight(float mapY, float dtTime);
     // Where the body's velocity takes the unit within the step.
     Vector2 NextMapPos(float dtTime);
-    void SetVelocityX(float x);
-    void SetVelocityY(float y);
+    // Throws the unit forward and up, over a corner.
+    void Hop();
     // Tells the quests and the statistics about the jump that has ended, and returns its air time.
     float ReportJump();
 

@@ -45,7 +45,7 @@ public:
     static void QueryActivated(std::vector<Handle<T>>& list) {
         list.clear();
         for (const Handle<BaseObject>& entry : Entries(TypeName<T>())) {
-            if (IsInUse(entry)) list.emplace_back(static_cast<T*>(entry.get()));
+            if (IsInUse(entry)) list.emplace_back(static_cast<T*>(entry.Get()));
         }
     }
     // Every copy of a template, idle or not.
