@@ -10,6 +10,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/log.h"
 #include "platform/scene/random.h"
+#include "platform/storage/save_folder.h"
 
 namespace gravelark {
 namespace {
@@ -41,7 +42,9 @@ HeadlessPlayer::HeadlessPlayer(Program program, PlayerOptions options)
     : m_program(std::move(program)), m_options(std::move(options)), m_savePath(MakeTemporaryFolder()) {
     m_host.Provide<RandomSource>(std::make_shared<SeededRandomSource>(m_options.seed));
     AddFake<LogSink, ProblemLog>();
-    //FAKES
+    AddFake<WallClock, FakeWallClock>();
+    AddFake<Device, FakeDevice>();
+    AddFake<HttpClient, FakeHttpClient>();
     Relaunch();
 }
 
@@ -94,7 +97,7 @@ void HeadlessPlayer::Quit() {
 void HeadlessPlayer::Relaunch() {
     Quit();
     Host host = m_host;
-    //SAVE
+    host.Provide<SaveFolder>(std::make_shared<SaveFolder>(m_savePath));
     if (m_options.provide) m_options.provide(host);
     m_engine = std::make_unique<Engine>(std::move(host), m_program);
     Screen::SetSize(static_cast<int>(m_options.screen.x), static_cast<int>(m_options.screen.y));

@@ -8,6 +8,8 @@
 
 namespace gravelark {
 
+inline constexpr int kQuestLevels = 3;
+
 struct QuestInfo {
     int IdGroup = 0;
     int Id = 0;
@@ -18,7 +20,7 @@ struct QuestInfo {
     int Nb02Min = -1;
     bool RanBg = false;  // tied to a random zone
     gravelark::QuestTypeValue QuestTypeValue = gravelark::QuestTypeValue::ADD;
-    int MaxLevel = 3;
+    int MaxLevel = kQuestLevels;
     std::string FormatText{};
 };
 

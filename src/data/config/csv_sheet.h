@@ -1,7 +1,6 @@
 // A comma-separated table. Row 0 is the header, and cells are read by row number and column name.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +28,5 @@ public:
 private:
     std::vector<std::vector<std::string>> m_data;
 };
-
-// A sign and decimal digits, with white space allowed around them.
-std::optional<int> ParseWholeNumber(std::string_view text);
 
 }  // namespace gravelark

@@ -11,8 +11,6 @@
 
 namespace gravelark {
 
-class CSVSheet;
-
 class DataConfigMrg : public Component {
 public:
     // The scene's manager; one that has to be created reads the tables.
@@ -35,7 +33,7 @@ public:
     // By position, limited to the table; an empty table gives a record of zeros.
     TunnelParam GetTunnelParam(int idx) const;
 
-    // None when the resource is missing or is not a level.
+    // A packed level by its resource path, without extension. None when it is missing or is not a level.
     static std::optional<LevelConfig> LoadRawLevelConfig(std::string_view rawFileName);
 
 private:
@@ -48,9 +46,5 @@ private:
     std::vector<BirdInfo> m_birdInfos;
     std::vector<TunnelParam> m_tunnelParams;
 };
-
-// The id in a row of the quest table, or none for a row that is switched off or malformed. Quests and daily
-// missions share the table and this rule.
-std::optional<int> QuestRowId(const CSVSheet& sheet, int row);
 
 }  // namespace gravelark

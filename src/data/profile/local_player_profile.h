@@ -28,6 +28,12 @@ public:
     void GenerateQuest();
 
 private:
+    void Start() override { m_delayNextSave = 0; }
+    void Update() override;
+    void SaveChangedRecords();
+    template <class Record>
+    void SaveRecord(Record& record, std::string_view key, std::string_view logLine, bool bForce);
+
     UserData m_userData;
     GameReultData m_gameResultData;
     float m_delayNextSave = 0;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -41,6 +43,8 @@ public:
 
     // Draws the numbers of a new quest.
     static QuestDetail GenerateDetailQuest(const QuestInfo& questInfo, int level);
+    // The quest's text with its numbers and zone filled in; none when the table does not know the quest.
+    static std::optional<std::string> QuestText(const QuestDetail& quest);
 };
 
 }  // namespace gravelark

@@ -40,6 +40,8 @@ public:
     SESSION_DATA& sessionData() { return m_sessionData; }
 
 private:
+    void Awake() override;
+
     std::optional<TrackingData> m_trackingData;
     SESSION_DATA m_sessionData;
     bool m_isCollectingDialyMissionData = false;

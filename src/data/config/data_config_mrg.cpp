@@ -1,0 +1,61 @@
+#include "data/config/data_config_mrg.h"
+
+#include <algorithm>
+
+#include "data/config/config_tables.h"
+#include "foundation/singleton.h"
+#include "platform/scene/resources.h"
+
+namespace gravelark {
+namespace {
+
+CSVSheet Table(std::string_view name) {
+    CSVSheet sheet;
+    sheet.LoadResource(name);
+    return sheet;
+}
+
+}  // namespace
+
+DataConfigMrg* DataConfigMrg::Instance() {
+    if (DataConfigMrg* found = SceneInstance<DataConfigMrg>()) return found;
+    DataConfigMrg& created = GameObject::Create("DataConfigMrg").AddComponent<DataConfigMrg>();
+    InstanceSlot<DataConfigMrg>() = created;
+    created.Init();
+    return &created;
+}
+
+void DataConfigMrg::Init() {
+    m_questConfigs = ReadQuests(Table("config_quests"));
+    m_zoneParams = ReadZones(Table("config_zones"));
+    m_marketObjectInfos = ReadMarketObjects(Table("config_market_objects"));
+    m_marketUpgradeInfos = ReadMarketUpgrades(Table("config_market_upgrades"));
+    m_marketCoinInfos = ReadMarketCoins(Table("config_market_coins"));
+    m_lotteInfos = ReadLottes(Table("config_lottes"));
+    m_birdInfos = ReadBirds(Table("config_birds"));
+    m_tunnelParams = ReadTunnels(Table("config_tunnels"));
+}
+
+const QuestInfo* DataConfigMrg::FindQuestById(int id) const {
+    const auto found = std::ranges::find(m_questConfigs, id, &QuestInfo::Id);
+    return found == m_questConfigs.end() ? nullptr : &*found;
+}
+
+const MarketObjectInfo* DataConfigMrg::GetMarketConsumeObject(int slot) const {
+    const auto found = std::ranges::find_if(m_marketObjectInfos, [slot](const MarketObjectInfo& object) {
+        return object.ObjectType == MarketObjectType::Consume && object.Slot == slot;
+    });
+    return found == m_marketObjectInfos.end() ? nullptr : &*found;
+}
+
+TunnelParam DataConfigMrg::GetTunnelParam(int idx) const {
+    if (m_tunnelParams.empty()) return {};
+    return m_tunnelParams[std::clamp(idx, 0, static_cast<int>(m_tunnelParams.size()) - 1)];
+}
+
+std::optional<LevelConfig> DataConfigMrg::LoadRawLevelConfig(std::string_view rawFileName) {
+    const auto text = Resources::Current().LoadText(std::string(rawFileName) + ".json");
+    return text ? LevelConfig::FromJson(*text) : std::nullopt;
+}
+
+}  // namespace gravelark

@@ -1,0 +1,100 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+namespace gravelark {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : m_id(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    bool IsOpen() const { return m_id >= 0; }
+    bool Sync() const { return fsync(m_id) == 0; }
+    bool Close() { return !IsOpen() || close(std::exchange(m_id, -1)) == 0; }
+
+    bool ReadAll(std::string& text) const {
+        char buffer[16384];
+        while (const ssize_t count = read(m_id, buffer, sizeof buffer)) {
+            if (count > 0) text.append(buffer, count);
+            if (count < 0 && errno != EINTR) return false;
+        }
+        return true;
+    }
+
+    bool WriteAll(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t count = write(m_id, text.data(), text.size());
+            if (count > 0) text.remove_prefix(count);
+            if (count < 0 && errno != EINTR) return false;
+        }
+        return true;
+    }
+
+private:
+    int m_id;
+};
+
+// A rename is durable only once its folder is synced. Some file systems cannot do that and say EINVAL.
+std::error_code SyncFolderOf(const std::string& path) {
+    const Descriptor folder((fs::path(path).parent_path() / ".").string(), O_RDONLY | O_DIRECTORY);
+    return folder.IsOpen() && (folder.Sync() || errno == EINVAL) ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadTextFile(const std::string& path, std::error_code* error) {
+    const Descriptor file(path, O_RDONLY);
+    std::string text;
+    if (file.IsOpen() && file.ReadAll(text)) return text;
+    if (error) *error = LastError();
+    return std::nullopt;
+}
+
+std::error_code WriteTextFile(const std::string& path, std::string_view text) {
+    // Named after the process, so that two copies of the game cannot write into each other's file.
+    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) return LastError();
+    if (file.WriteAll(text) && file.Sync() && file.Close() && rename(temporary.c_str(), path.c_str()) == 0) {
+        return SyncFolderOf(path);
+    }
+    const std::error_code error = LastError();
+    unlink(temporary.c_str());
+    return error;
+}
+
+bool CreateFolder(const std::string& path) {
+    std::error_code ignored;
+    fs::create_directories(path, ignored);
+    return fs::is_directory(path, ignored);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {
+    std::vector<std::string> paths;
+    std::error_code error, ignored;
+    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        std::string path = entry->path().string();
+        if (entry->is_regular_file(ignored) && path.ends_with(extension)) paths.push_back(std::move(path));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace gravelark
