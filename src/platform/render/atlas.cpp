@@ -75,17 +75,24 @@ Sprite Atlas::Find(std::string_view path) const {
 }
 
 std::vector<Sprite> Atlas::FindFolder(std::string_view folder) const {
+    std::vector<Sprite> sprites;
+    for (const std::string& name : NamesIn(folder)) sprites.push_back(Find(name));
+    return sprites;
+}
+
+std::vector<std::string> Atlas::NamesIn(std::string_view folder) const {
     std::string prefix(folder);
     if (!prefix.ends_with('/')) prefix += '/';
 
-    std::multimap<std::string, Sprite> counted;
-    for (auto it = m_sprites.lower_bound(prefix); it != m_sprites.end() && it->first.starts_with(prefix); ++it) {
+    std::multimap<std::string, std::string_view> counted;
+    for (auto it = m_sprites.lower_bound(prefix); it != m_sprites.end() && it->first.starts_with(prefix);
+         ++it) {
         const std::string_view name = std::string_view(it->first).substr(prefix.size());
-        if (name.find('/') == name.npos) counted.emplace(CountingKey(name), it->second);
+        if (name.find('/') == name.npos) counted.emplace(CountingKey(name), it->first);
     }
-    std::vector<Sprite> sprites;
-    for (const auto& [key, sprite] : counted) sprites.push_back(sprite);
-    return sprites;
+    std::vector<std::string> names;
+    for (const auto& [key, name] : counted) names.emplace_back(name);
+    return names;
 }
 
 Sprite LoadSprite(std::string_view path) {

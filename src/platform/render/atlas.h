@@ -25,6 +25,8 @@ public:
 
     Sprite Find(std::string_view path) const;
     std::vector<Sprite> FindFolder(std::string_view folder) const;
+    // The full names of the same sprites.
+    std::vector<std::string> NamesIn(std::string_view folder) const;
     // A sprite's `page` counts into these.
     const std::vector<Page>& Pages() const { return m_pages; }
 

@@ -12,7 +12,8 @@ namespace gravelark {
 namespace {
 
 bool IsBehind(const DrawEntry& a, const DrawEntry& b) {
-    return std::tuple(a.sortingOrder, -a.depth, a.sequence) < std::tuple(b.sortingOrder, -b.depth, b.sequence);
+    return std::tuple(a.sortingOrder, -a.depth, a.sequence) <
+           std::tuple(b.sortingOrder, -b.depth, b.sequence);
 }
 
 bool IsFlattened(const Affine& map) {
@@ -34,7 +35,8 @@ std::span<const DrawEntry> DrawOrder::Collect() {
 
 const DrawEntry* DrawOrder::HitTest(Vector2 screenPoint) {
     for (const DrawEntry& entry : Collect() | std::views::reverse) {
-        if (!entry.drawable->TouchTarget() || !entry.blocksTouches || !entry.clip.Contains(screenPoint)) continue;
+        if (!entry.drawable->TouchTarget() || !entry.blocksTouches || !entry.clip.Contains(screenPoint))
+            continue;
         const Vector2 local = entry.toScreen.Inverse().Point(screenPoint);
         if (entry.drawable->GetTransform().GetRect().Contains(local)) return &entry;
     }
@@ -47,9 +49,9 @@ void DrawOrder::Visit(const GameObject& object, DrawEntry state) {
     state.depth += object.GetTransform().Depth();
 
     for (const auto& component : object.Components()) {
-        if (component->GetDrawRole() == DrawRole::Drawable && component->Enabled()) {
-            AddIfOnScreen(static_cast<Drawable&>(*component), state);
-        }
+        if (component->GetDrawRole() != DrawRole::Drawable) continue;
+        auto& drawable = static_cast<Drawable&>(*component);
+        if (drawable.Enabled() || drawable.DrawnWhileDisabled()) AddIfOnScreen(drawable, state);
     }
     for (const GameObject* child : object.Children()) Visit(*child, state);
 }

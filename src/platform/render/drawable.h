@@ -24,6 +24,8 @@ public:
     // What the list multiplies the triangles by.
     virtual Color Tint() const { return m_color; }
 
+    virtual bool DrawnWhileDisabled() const { return false; }
+
     // Encloses all that `Draw` adds, in the object's own space. By default, the object's rectangle.
     virtual Rect LocalBounds() const;
 

@@ -48,12 +48,24 @@ struct RigSkin {
     std::string name;
     std::vector<BonePose> bones;  // the setup pose
     std::vector<SlotPose> slots;
-    std::vector<int> drawnSlots;  // back to front, without those that belong to other skins
+    std::vector<int> drawnSlots;   // back to front, without those that belong to other skins
+    std::vector<int> coverOfSlot;  // the slot that hides it by showing something
     std::vector<int> spriteOfPicture;
 };
 
 enum class RigChannel : std::uint8_t {
-    X, Y, Rotation, Scale, ScaleX, ScaleY, Squash, Red, Green, Blue, Alpha, Picture
+    X,
+    Y,
+    Rotation,
+    Scale,
+    ScaleX,
+    ScaleY,
+    Squash,
+    Red,
+    Green,
+    Blue,
+    Alpha,
+    Picture
 };
 
 struct RigTimeline {

@@ -9,7 +9,8 @@ constexpr std::string_view kSpriteRoot = "sprites/";
 constexpr char kSkinMark = '#';
 
 std::string ForSkin(std::string text, const RigSkin& skin) {
-    if (const std::size_t mark = text.find(kSkinMark); mark != std::string::npos) text.replace(mark, 1, skin.name);
+    if (const std::size_t mark = text.find(kSkinMark); mark != std::string::npos)
+        text.replace(mark, 1, skin.name);
     return text;
 }
 
@@ -51,6 +52,8 @@ public:
             if (line.words[0] == "slot" || line.words[0] == "part") ReadSlot(line);
         }
 
+        for (int skin = 0; skin < std::ssize(m_rig.skins); ++skin) LinkCovers(skin);
+
         for (Line line : m_statements) ReadBlockLine(line);
         std::erase_if(m_rig.animations, [](const RigAnimation& a) { return a.name.starts_with('_'); });
         for (int skin = 0; skin < std::ssize(m_rig.skins); ++skin) FindSprites(skin);
@@ -83,13 +86,14 @@ private:
     }
 
     void ReadBone(Line line) {
-        if (IndexOfName(m_rig.bones, line.Word(1)) != kNoIndex) line.Fail("a second bone '" + line.Word(1) + "'");
+        if (IndexOfName(m_rig.bones, line.Word(1)) != kNoIndex)
+            line.Fail("a second bone '" + line.Word(1) + "'");
         if (line.words.size() > (line.words[0] == "part" ? 6 : 5)) line.Fail("the line is too long");
         const int bone = AddBone(line.Word(1), &line);
         for (RigSkin& skin : m_rig.skins) {
             skin.bones[bone].position = {line.Number(line.Word(3)), -line.Number(line.Word(4))};
             for (const auto& [name, value] : line.settings) {
-                if (name != "from") SetUpBone(line, skin.bones[bone], name, value);
+                if (name != "from" && name != "under") SetUpBone(line, skin.bones[bone], name, value);
             }
         }
     }
@@ -120,25 +124,37 @@ private:
         if (!isPart && line.words.size() > 4) line.Fail("the line is too long");
         const int slot = Append(m_rig.slots, {name, Bone(line, isPart ? line.Word(1) : line.Word(2))});
         const std::size_t spriteWord = isPart ? 5 : 3;
-        const int picture = Attach(slot, spriteWord < line.words.size() ? line.words[spriteWord] : line.Word(1));
+        const int picture =
+            Attach(slot, spriteWord < line.words.size() ? line.words[spriteWord] : line.Word(1));
         for (RigSkin& skin : m_rig.skins) skin.slots.push_back({picture});
         for (auto& causes : m_slotCauses) causes.push_back(&line);
 
         for (const auto& [setting, value] : line.settings) {
             if (setting == "from") {
                 OfferFolder(line, slot, FolderPath(value));
-            } else if (!isPart) {
+            } else if (!isPart && setting != "under") {
                 for (RigSkin& skin : m_rig.skins) SetUpColor(line, skin.slots[slot].color, setting, value);
             }
         }
         return slot;
     }
 
+    void LinkCovers(int skinIndex) {
+        RigSkin& skin = m_rig.skins[skinIndex];
+        for (const RigStatement* line : m_slotCauses[skinIndex]) {
+            int& cover = skin.coverOfSlot.emplace_back(kNoIndex);
+            for (const auto& [setting, value] : line->settings) {
+                if (setting == "under") cover = Slot(*line, ForSkin(value, skin));
+            }
+        }
+    }
+
     void OfferFolder(Line line, int slot, const std::string& folder) {
         const std::vector<std::string> sprites = m_sources.spritesIn(folder);
         if (sprites.empty()) line.Fail("there are no sprites in " + folder);
         for (const std::string& sprite : sprites) {
-            m_rig.slots[slot].attachments.push_back({sprite.substr(folder.size()), Intern(m_pictures, sprite)});
+            m_rig.slots[slot].attachments.push_back(
+                {sprite.substr(folder.size()), Intern(m_pictures, sprite)});
         }
     }
 
@@ -225,7 +241,8 @@ private:
             } else if (bone != kNoIndex) {
                 SetUpBone(line, skin.bones[bone], name, value);
             } else {
-                SetUpColor(line, skin.slots[Find(line, m_rig.slots, "bone or slot", target)].color, name, value);
+                SetUpColor(line, skin.slots[Find(line, m_rig.slots, "bone or slot", target)].color, name,
+                           value);
             }
         }
     }
@@ -266,7 +283,8 @@ private:
 
     void AddTimeline(RigTimeline timeline) {
         std::erase_if(m_rig.clips[m_openClip], [&](const RigTimeline& t) {
-            return t.channel == timeline.channel && t.onSlot == timeline.onSlot && t.target == timeline.target;
+            return t.channel == timeline.channel && t.onSlot == timeline.onSlot &&
+                   t.target == timeline.target;
         });
         m_rig.clips[m_openClip].push_back(std::move(timeline));
     }
@@ -275,7 +293,8 @@ private:
         const std::string& channel = line.Word(1);
         if (channel == "show") return ReadPictureTimeline(line, Slot(line, target));
 
-        const bool onSlot = (channel == "a" || channel == "color") && IndexOfName(m_rig.bones, target) == kNoIndex;
+        const bool onSlot =
+            (channel == "a" || channel == "color") && IndexOfName(m_rig.bones, target) == kNoIndex;
         const int index = onSlot ? Find(line, m_rig.slots, "bone or slot", target) : Bone(line, target);
         const auto add = [&](RigChannel to, auto valueOf) {
             AddTimeline({to, onSlot, index, line.Curve(valueOf, false)});
@@ -291,10 +310,10 @@ private:
             RigChannel channel;
             float sign = 1;
         };
-        constexpr Plain kPlain[] = {{"x", RigChannel::X},           {"y", RigChannel::Y, -1},
-                                    {"r", RigChannel::Rotation, -1}, {"s", RigChannel::Scale},
-                                    {"sx", RigChannel::ScaleX},     {"sy", RigChannel::ScaleY},
-                                    {"squash", RigChannel::Squash}, {"a", RigChannel::Alpha}};
+        constexpr Plain kPlain[] = {
+            {"x", RigChannel::X},           {"y", RigChannel::Y, -1},   {"r", RigChannel::Rotation, -1},
+            {"s", RigChannel::Scale},       {"sx", RigChannel::ScaleX}, {"sy", RigChannel::ScaleY},
+            {"squash", RigChannel::Squash}, {"a", RigChannel::Alpha}};
         const Plain* plain = std::ranges::find(kPlain, channel, &Plain::name);
         if (plain == std::end(kPlain)) line.Fail("there is no channel '" + channel + "'");
         add(plain->channel, [&](std::string_view text) { return line.Number(text) * plain->sign; });
@@ -313,14 +332,16 @@ private:
     void FindSprites(int skinIndex) {
         RigSkin& skin = m_rig.skins[skinIndex];
         for (const std::string& picture : m_pictures) {
-            skin.spriteOfPicture.push_back(FindSprite(ForSkin(picture.substr(picture.starts_with('?')), skin), skin));
+            skin.spriteOfPicture.push_back(
+                FindSprite(ForSkin(picture.substr(picture.starts_with('?')), skin), skin));
         }
         const auto require = [&](int picture, Line line) {
             if (picture == kNoIndex || skin.spriteOfPicture[picture] != kNoIndex) return;
             if (m_pictures[picture].starts_with('?')) return;
             line.Fail("there is no sprite '" + m_pictures[picture] + "' for skin " + skin.name);
         };
-        for (const int slot : skin.drawnSlots) require(skin.slots[slot].picture, *m_slotCauses[skinIndex][slot]);
+        for (const int slot : skin.drawnSlots)
+            require(skin.slots[slot].picture, *m_slotCauses[skinIndex][slot]);
         for (const RigAnimation& animation : m_rig.animations) {
             if (animation.skin != kNoIndex && animation.skin != skinIndex) continue;
             for (const PictureUse& use : m_clipPictures[animation.clip]) require(use.picture, *use.line);
@@ -328,7 +349,8 @@ private:
     }
 
     int FindSprite(const std::string& name, const RigSkin& skin) {
-        if (name.starts_with(kSpriteRoot)) return m_sources.hasSprite(name) ? Intern(m_rig.sprites, name) : kNoIndex;
+        if (name.starts_with(kSpriteRoot))
+            return m_sources.hasSprite(name) ? Intern(m_rig.sprites, name) : kNoIndex;
         for (const std::string& folder : m_folders) {
             const std::string sprite = ForSkin(folder, skin) + name;
             if (m_sources.hasSprite(sprite)) return Intern(m_rig.sprites, sprite);
@@ -337,7 +359,8 @@ private:
     }
 
     template <class Named>
-    static int Find(Line line, const std::vector<Named>& items, const std::string& kind, const std::string& name) {
+    static int Find(Line line, const std::vector<Named>& items, const std::string& kind,
+                    const std::string& name) {
         const int index = IndexOfName(items, name);
         if (index == kNoIndex) line.Fail("there is no " + kind + " '" + name + "'");
         return index;

@@ -34,6 +34,10 @@ void Blend(BonePose& bone, const BonePose& other, float weight) {
     bone.rotation += std::remainder(other.rotation - bone.rotation, 360.f) * weight;
 }
 
+bool Shows(const SlotPose& slot) {
+    return slot.picture != kNoIndex && slot.color.a > 0;
+}
+
 }  // namespace
 
 void RigPoser::LocalPose::Sample(const Rig& rig, const PoseRequest& request, RigMoment moment) {
@@ -79,7 +83,8 @@ std::span<const PosedSprite> RigPoser::Pose(const Rig& rig, const PoseRequest& r
     m_sprites.reserve(skin.drawnSlots.size());
     for (const int index : skin.drawnSlots) {
         const SlotPose& slot = m_pose.slots[index];
-        if (slot.picture == kNoIndex) continue;
+        const int cover = skin.coverOfSlot[index];
+        if (!Shows(slot) || (cover != kNoIndex && Shows(m_pose.slots[cover]))) continue;
         const int bone = rig.slots[index].bone;
         const int sprite = skin.spriteOfPicture[slot.picture];
         const Color color = slot.color * m_pose.bones[bone].color;

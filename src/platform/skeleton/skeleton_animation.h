@@ -9,6 +9,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/drawable.h"
+#include "platform/scene/lifetime.h"
 #include "platform/skeleton/rig_pose.h"
 
 namespace gravelark {
@@ -98,6 +99,7 @@ public:
     // The mesh is usually built while drawing. These build it ahead, in three steps: `CapturePose`
     // copies what is needed on the main thread; `CalcMeshThreaded`, on any thread, poses that copy into
     // a spare buffer; `ApplyMesh`, on the main thread again, makes that buffer the one that is drawn.
+    // Without a rig there is no job.
     class MeshJob;
     std::shared_ptr<MeshJob> CapturePose();
     static void CalcMeshThreaded(MeshJob& job);
@@ -107,8 +109,12 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list) override;
+    bool DrawnWhileDisabled() const override { return true; }
+    void OnEnable() override;
 
 private:
+    class Clock;
+
     struct Track {
         const RigAnimation* animation = nullptr;
         bool loop = false;
@@ -124,11 +130,13 @@ private:
     std::vector<SlotPose> m_slots;
     Track m_track;
     Callback m_onComplete;
+    Lifetime m_callbackLifetime;
     RigMoment m_held;  // the pose that the last animation left
     float m_timeOffset = 0;
     float m_timeScale = 1;
     bool m_unscaledTime = false;
     bool m_automaticUpdates = true;
+    bool m_onClock = false;
     std::shared_ptr<MeshJob> m_job;
 };
 
