@@ -26,7 +26,7 @@ public:
     // Stops all four tunes.
     void MuteAll();
 
-    // Switch the music, and store the choice.
+    // Switch the music, and store the choice. Switching on starts the tune that would be playing by now.
     void OnSound();
     void OffSound();
 
@@ -55,7 +55,11 @@ private:
     std::array<Handle<AudioSource>, 4> Tunes() const;
     std::array<Handle<AudioSource>, 6> BonusLoops() const;
     void RunOnly(Handle<AudioSource> tune);
+    void RunMusic(Handle<AudioSource> tune);
     void Switch(bool on);
+
+    // The tune that was last asked for in vain, while the music was off.
+    Handle<AudioSource> m_missedTune;
 };
 
 }  // namespace gravelark

@@ -1,9 +1,8 @@
 // The ids of the sound effects. Each is also the name of its recipe in assets/sounds/.
 #pragma once
 
-#include <span>
-#include <string>
 #include <string_view>
+#include "foundation/utility/enum_names.h"
 
 // The one list from which both the enumeration and its names are made.
 // clang-format off
@@ -116,8 +115,7 @@ enum class TypeSound {
 #undef GRAVELARK_ENUMERATOR
 };
 
-// Every id, in the order of their values.
-std::span<const TypeSound> AllTypeSounds();
+std::span<const EnumName<TypeSound>> EnumNames(TypeSound);
 
 // The enumerator's name, or the number of a value that has none.
 std::string ToString(TypeSound sound);

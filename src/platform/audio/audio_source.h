@@ -31,7 +31,6 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-protected:
     void OnDisable() override { Stop(); }
 
 private:
