@@ -1,0 +1,48 @@
+// Carries what an outside client reports, on whatever thread, over to the main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/scene/event.h"
+
+namespace gravelark {
+
+// First in, first out. Actions never run once the queue is gone, so they may refer to its owner.
+class MainThreadQueue {
+public:
+    MainThreadQueue();
+
+    void Push(Action action) const { Post(m_state, std::move(action)); }
+    // Main thread only. None when the queue is empty.
+    Action Take();
+    // Runs actions until there are none, including those pushed meanwhile.
+    void Drain();
+
+    // A callback to hand to a client. It may be called on any thread, even after the queue is gone; each call
+    // queues `handler` with its arguments.
+    template <class... Args, class Handler>
+    std::function<void(Args...)> Relay(Handler handler) const {
+        return [state = std::weak_ptr(m_state), handler](Args... args) {
+            Post(state, [handler, args...] { handler(args...); });
+        };
+    }
+
+    // The same for a reply that is due once: later calls are dropped.
+    template <class... Args, class Handler>
+    std::function<void(Args...)> RelayOnce(Handler handler) const {
+        return Relay<Args...>([handler, answered = std::make_shared<bool>()](const Args&... args) {
+            if (!std::exchange(*answered, true)) handler(args...);
+        });
+    }
+
+private:
+    struct State;
+
+    static void Post(const std::weak_ptr<State>& target, Action action);
+
+    std::shared_ptr<State> m_state;
+};
+
+}  // namespace gravelark
