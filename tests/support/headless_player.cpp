@@ -42,6 +42,7 @@ HeadlessPlayer::HeadlessPlayer(Program program, PlayerOptions options)
     : m_program(std::move(program)), m_options(std::move(options)), m_savePath(MakeTemporaryFolder()) {
     m_host.Provide<RandomSource>(std::make_shared<SeededRandomSource>(m_options.seed));
     AddFake<LogSink, ProblemLog>();
+    AddFake<AudioOutput, FakeAudioOutput>();
     AddFake<WallClock, FakeWallClock>();
     AddFake<Device, FakeDevice>();
     AddFake<HttpClient, FakeHttpClient>();

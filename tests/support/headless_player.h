@@ -10,6 +10,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
+#include "support/fake_audio.h"
 #include "support/fake_outside.h"
 
 namespace gravelark {
@@ -32,7 +33,8 @@ class HeadlessPlayer {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
-    // Launches, but runs no frame: the first scene has not been built yet, so fakes and saves can be prepared.
+    // Launches, but runs no frame: the first scene has not been built yet, so fakes and saves can be
+    // prepared.
     explicit HeadlessPlayer(Program program = {}, PlayerOptions options = {});
     ~HeadlessPlayer();
 
@@ -106,6 +108,7 @@ public:
 
     // --- The outside world.
 
+    FakeAudioOutput& Audio() { return *m_host.Find<FakeAudioOutput>(); }
     FakeWallClock& Clock() { return *m_host.Find<FakeWallClock>(); }
     FakeDevice& GetDevice() { return *m_host.Find<FakeDevice>(); }
     FakeHttpClient& Http() { return *m_host.Find<FakeHttpClient>(); }

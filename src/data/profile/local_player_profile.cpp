@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/config/data_config_mrg.h"
+#include "data/profile/saved_sound_switches.h"
 #include "data/quests/quest_mgr.h"
 #include "foundation/singleton.h"
 #include "platform/scene/random.h"
@@ -34,6 +35,7 @@ LocalPlayerProfile* LocalPlayerProfile::Instance() {
     if (LocalPlayerProfile* existing = InstanceSlot<LocalPlayerProfile>()) return existing;
     LocalPlayerProfile& created = PersistentInstance<LocalPlayerProfile>();
     created.LoadProfile();
+    SoundSwitches::Install(std::make_unique<SavedSoundSwitches>());
     SaveOnLeaving([profile = Handle(created)] {
         if (profile) profile->SaveChangedRecords();
     });
