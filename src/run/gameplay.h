@@ -2,6 +2,7 @@
 // and its work sit in the collaborators of run/core/. Positions are map units unless a comment says pixels.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ public:
     void OnTapMove(int touchId, Vector2 touchPos);
     void OnTapUp(int touchId);
     void DoShake(float duration);
+    // Sways the controller's own object for half a second.
+    Routine Shake();
+    // The head unit's state, for the debug layer to show.
+    std::string LeaderInfo() const;
     float CanvasScale() const;
     // Turns map units into world units, in which bodies move.
     float GameUnitScaled() const;
@@ -100,6 +105,7 @@ public:
     // The road and what stands on it.
     void GenerateZoneMap(float initDist);
     void MakeSafeNextArea();
+    Routine WaitPreloadFinish(std::function<void()> cb);
     // An object from the pool, put under the holder; null when there is no template of that name.
     BaseObject* SpawnWorldObject(std::string_view typeName);
     template <class T>

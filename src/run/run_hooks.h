@@ -3,13 +3,13 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "platform/scene/event.h"
 
 namespace gravelark {
 
-struct LevelConfig;
+class LevelConfig;
 
 // Ads, analytics and the games service, as a run needs them.
 class RunServices {
@@ -33,16 +33,21 @@ public:
     virtual bool isGodMode() const = 0;
     // The size of the starting horde, or -1 to leave it alone.
     virtual int GetInitZom() const = 0;
+    // The number of tunnels that a run starts with behind it.
+    virtual int FirstTunnel() const { return 0; }
     virtual void SetChopX(float v) = 0;
     // True when it has filled `level`, in which vehicles are car ids and bonuses are forms already.
     virtual bool LoadDebugMap(LevelConfig& level) = 0;
-    virtual void ShowLeaderInfo(const std::string& text) = 0;
 };
 
 struct RunHooks {
     // Both must live as long as the scene.
     RunServices* services = nullptr;
     RunDebugLayer* debugLayer = nullptr;
+
+    // The back key: a view to put on its stack, and whether the run has ended and cannot be paused.
+    Event<std::string_view> viewOpened;
+    Event<bool> endGameChanged;
 
     // The menu.
     Event<int> highScoreShown;

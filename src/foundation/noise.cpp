@@ -1,0 +1,80 @@
+#include "foundation/noise.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+namespace gravelark::Util::Noise {
+namespace {
+
+// The algorithm's standard permutation.
+constexpr std::array<std::uint8_t, 256> kPermutation{
+    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,
+    69,  142, 8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,
+    94,  252, 219, 203, 117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136,
+    171, 168, 68,  175, 74,  165, 71,  134, 139, 48,  27,  166, 77,  146, 158, 231, 83,  111, 229, 122,
+    60,  211, 133, 230, 220, 105, 92,  41,  55,  46,  245, 40,  244, 102, 143, 54,  65,  25,  63,  161,
+    1,   216, 80,  73,  209, 76,  132, 187, 208, 89,  18,  169, 200, 196, 135, 130, 116, 188, 159, 86,
+    164, 100, 109, 198, 173, 186, 3,   64,  52,  217, 226, 250, 124, 123, 5,   202, 38,  147, 118, 126,
+    255, 82,  85,  212, 207, 206, 59,  227, 47,  16,  58,  17,  182, 189, 28,  42,  223, 183, 170, 213,
+    119, 248, 152, 2,   44,  154, 163, 70,  221, 153, 101, 155, 167, 43,  172, 9,   129, 22,  39,  253,
+    19,  98,  108, 110, 79,  113, 224, 232, 178, 185, 112, 104, 218, 246, 97,  228, 251, 34,  242, 193,
+    238, 210, 144, 12,  191, 179, 162, 241, 81,  51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,
+    181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,
+    222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
+static_assert([] {
+    auto sorted = kPermutation;
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) == sorted.end();
+}());
+
+constexpr glm::dvec3 kGradients[] = {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0},
+                                     {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1},
+                                     {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}};
+constexpr double kSkew = 1.0 / 3;
+constexpr double kUnskew = 1.0 / 6;
+constexpr double kRadiusSquared = 0.6;
+constexpr float kAmplitude = 32;
+
+double Sum(glm::dvec3 v) {
+    return v.x + v.y + v.z;
+}
+
+// From a corner of the skewed grid to the point.
+glm::dvec3 Offset(glm::dvec3 point, glm::dvec3 corner) {
+    return point - corner + Sum(corner) * kUnskew;
+}
+
+double Contribution(glm::dvec3 point, glm::dvec3 corner) {
+    const glm::dvec3 offset = Offset(point, corner);
+    const double falloff = std::max(kRadiusSquared - glm::dot(offset, offset), 0.0);
+    int hash = 0;
+    for (double coordinate : {corner.z, corner.y, corner.x}) {
+        hash = kPermutation[(static_cast<std::int64_t>(coordinate) + hash) & 255];
+    }
+    return std::pow(falloff, 4) * glm::dot(kGradients[hash % std::size(kGradients)], offset);
+}
+
+}  // namespace
+
+float GetNoise(double pX, double pY, double pZ) {
+    const glm::dvec3 point{pX, pY, pZ};
+    glm::dvec3 corner = glm::floor(point + Sum(point) * kSkew);
+
+    // The simplex's corners follow each other by one step along each axis, the farthest one first.
+    const glm::dvec3 offset = Offset(point, corner);
+    std::array axes{0, 1, 2};
+    std::ranges::stable_sort(axes, [&](int a, int b) { return offset[a] > offset[b]; });
+    double sum = Contribution(point, corner);
+    for (int axis : axes) {
+        corner[axis] += 1;
+        sum += Contribution(point, corner);
+    }
+    return (kAmplitude * static_cast<float>(sum) + 1) * 0.5f;
+}
+
+}  // namespace gravelark::Util::Noise

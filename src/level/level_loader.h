@@ -1,0 +1,29 @@
+// Finds the level of a tunnel, in its file or at random, and settles what the file leaves to chance.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/config/config_records.h"
+#include "data/config/level_config.h"
+
+namespace gravelark {
+
+// The version tables in assets/tables/level_versions.csv, one for each zone position.
+std::vector<UIZoneData> LoadZoneDataConfig();
+
+// The path of one of the files listed for the key. A key that is not listed gives way to the largest.
+std::string ChooseLevelPath(const ZoneParam& zone, const UIZoneData* versions, int tunnelKey);
+
+// A level whose file is missing is made at random; `maxJump` is then the width of its long gaps.
+LevelConfig LoadLevel(const ZoneParam& zone, const UIZoneData* versions, int tunnelKey, int maxJump);
+
+// Draws which bonuses stay and the form of each among `forms`, and a car id for each vehicle kind.
+void DrawBonusesAndVehicles(std::vector<PlacementObjectInfo>& placements,
+                            const std::vector<BonusType>& forms);
+
+// Ninja when there is nothing to choose from.
+BonusType RandomNextBonusType(const std::vector<BonusType>& forms);
+int VehicleTypeToId(int vehicleType);
+
+}  // namespace gravelark

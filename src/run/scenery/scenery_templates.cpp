@@ -1,0 +1,265 @@
+#include "run/scenery/scenery_templates.h"
+
+#include <fmt/core.h>
+
+#include "foundation/kit/style.h"
+#include "platform/render/image.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/resources.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "run/run_scene.h"
+#include "run/scenery/background.h"
+#include "run/scenery/bird_object.h"
+#include "run/scenery/first_ground_tiles.h"
+#include "run/scenery/ground_object.h"
+#include "run/scenery/ground_skin.h"
+#include "run/scenery/hole_object.h"
+#include "run/scenery/segment_object.h"
+#include "run/scenery/tunnel.h"
+#include "run/world/world_layers.h"
+
+namespace gravelark {
+namespace {
+
+using GameDefines::GAME_UNIT;
+
+// Sorting orders; the figures on the road lie between 0 and 30.
+constexpr int kThemeOrder = -100;
+constexpr int kPitOrder = -50;
+constexpr int kTunnelOrder = -20;
+constexpr int kHoleOrder = -13;
+constexpr int kHoleLabelOrder = -12;
+constexpr int kGroundEdgeOrder = -11;
+constexpr int kGroundOrder = -10;
+constexpr int kBirdOrder = 25;
+constexpr int kMistOrder = 35;
+
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kBottomLeft{0, 0};
+constexpr float kWidestView = 1680;  // pixels
+constexpr float kTallestView = 2400;
+constexpr float kOutline = 4;
+
+// A unit dies 3 map units under the road, by which depth the mist must be opaque.
+constexpr float kMistTop = -1.4f * GAME_UNIT;
+
+// The strips cover the view wherever they are in their loop, and end as early as that allows.
+constexpr int kStripCount = 5;
+constexpr Vector2 kStripSize = Vector2{4, 11} * GAME_UNIT;
+constexpr float kFirstStripX = -8 * GAME_UNIT;
+
+// The speed changes before the road behind the tunnel is built, which then takes the new ground. The theme
+// changes while the tunnel fills the widest view.
+constexpr float kTunnelLength = GameDefines::TUNNEL_WIDTH * GAME_UNIT;
+constexpr float kSpeedTriggerX = 2 * GAME_UNIT;
+constexpr float kThemeTriggerX = 7.2f * GAME_UNIT;
+constexpr float kLampSpacing = 4 * GAME_UNIT;
+constexpr float kLampHeight = 2.6f * GAME_UNIT;
+
+constexpr std::array kBirdPerches{Vector2{-0.7f, 3.3f}, Vector2{-2, 2.9f}};
+
+GameObject& AddAt(GameObject& parent, std::string name, Vector2 position, Vector2 size = {},
+                  Vector2 pivot = kBottomLeft) {
+    GameObject& child = parent.AddChild(std::move(name));
+    child.GetTransform().SetPivot(pivot).SetSizeDelta(size).SetAnchor(parent.GetTransform().Pivot());
+    child.GetTransform().SetAnchoredPosition(position);
+    return child;
+}
+
+Image& Paint(GameObject& object, const Sprite& sprite, Image::Mode mode = Image::Mode::Sliced) {
+    Image& image = object.AddComponent<Image>(sprite, mode);
+    image.SetTouchTarget(false);
+    return image;
+}
+
+// The outline lies behind all ground, so it shows only where no other piece adjoins.
+void DressAsGround(GameObject& object) {
+    object.SetTag(tags::kGround);
+    object.GetTransform().SetPivot(kTopLeft).SetSortingOrder(kGroundOrder);
+    object.AddComponent<GroundSkin>();
+    GameObject& edge = object.AddChild("Edge");
+    edge.GetTransform().Stretch().SetSizeDelta({2 * kOutline, 0}).SetSortingOrder(kGroundEdgeOrder);
+    Paint(edge, {}).SetColor(kit::kInk);
+}
+
+template <class Ground>
+void BuildGround(GameObject& object) {
+    DressAsGround(object);
+    object.AddComponent<EdgeCollider>().SetLayer(layers::kGround);
+    object.AddComponent<Ground>();
+}
+
+void BuildSegment(GameObject& object) {
+    constexpr int kTiles = 4;
+    object.SetTag(tags::kGround);
+    object.GetTransform().SetPivot(kTopLeft).SetSortingOrder(kGroundOrder);
+    object.AddComponent<BoxCollider>().SetLayer(layers::kGround);
+    object.AddComponent<SegmentObject>();
+    for (int i = 0; i < kTiles; ++i) {
+        AddAt(object, "Tile", {}, {}, kTopLeft).AddComponent<GroundSkin>().SetArt(TunnelGroundArt());
+    }
+}
+
+// Centred on the top edge of its parent.
+Text& AddCaption(GameObject& parent, float above, const kit::Lettering& lettering) {
+    GameObject& object = parent.AddChild("Label");
+    object.GetTransform().SetAnchor({0.5f, 1}).SetSizeDelta({200, 44}).SetAnchoredPosition({0, above});
+    Text& text = object.AddComponent<Text>("", lettering.style);
+    text.SetColor(lettering.color);
+    return text;
+}
+
+void BuildHole(GameObject& object) {
+    object.SetTag(tags::kHole);
+    object.GetTransform().SetPivot(kTopLeft).SetSortingOrder(kHoleOrder);
+    AddAt(object, "Shaft", {}).AddComponent<SpriteRenderer>(LoadSprite("sprites/run/pit/hole"));
+    Text& label = AddCaption(object, 2.7f * GAME_UNIT, kit::Body(28, kit::kLilac.WithAlpha(0.45f)));
+    label.GetTransform().SetSortingOrder(kHoleLabelOrder);
+    object.AddComponent<HoleObject>().m_valueText = label;
+}
+
+void BuildMilestone(GameObject& object) {
+    object.GetTransform().SetPivot(kBottomLeft).SetSortingOrder(kTunnelOrder);
+    AddAt(object, "Marker", {}).AddComponent<SpriteRenderer>(LoadSprite("sprites/run/tunnel/lamp"));
+    object.AddComponent<MilestoneObject>().valueText = AddCaption(object, 30, kit::Outlined(32));
+}
+
+GameObject& AddAtSpot(GameObject& theme, std::string name, const ThemeData::Spot& spot, Vector2 size = {}) {
+    GameObject& object = AddAt(theme, std::move(name), spot.position, size);
+    object.GetTransform().SetAnchor({0, spot.anchor});
+    return object;
+}
+
+void AddRow(GameObject& theme, const ThemeData::Row& row) {
+    GameObject& object = AddAtSpot(theme, "Row", row.spot);
+    object.AddComponent<ScrollingBGTile>(row.speed);
+    float widest = 0;
+    for (const Sprite& tile : row.tiles) widest = std::max(widest, tile.size.x);
+    // Whole rounds of the tiles, enough to fill the view while the widest is leaving it.
+    for (float width = 0; widest > 0 && width < kWidestView + widest;) {
+        for (const Sprite& tile : row.tiles) {
+            Paint(AddAt(object, "Tile", {width, tile.Bounds().min.y}, tile.size), tile);
+            width += tile.size.x;
+        }
+    }
+}
+
+void BuildTheme(GameObject& object, const ThemeData& theme) {
+    object.SetTag(tags::kTheme);
+    object.GetTransform().Stretch();
+    GameObject& sky = object.AddChild("Sky");
+    sky.GetTransform().SetAnchors({0, kGroundAnchor}, {1, 1}).SetSizeDelta({0, GAME_UNIT});
+    Paint(sky, theme.sky);
+    for (const ThemeData::Decoration& decoration : theme.decorations) {
+        GameObject& child = AddAtSpot(object, "Decoration", decoration.spot, decoration.sprite.size);
+        Paint(child, decoration.sprite);
+        child.AddComponent<DecoObject>(static_cast<DecoObject::LAYER>(decoration.layer));
+    }
+    for (const ThemeData::Row& row : theme.rows) AddRow(object, row);
+}
+
+// From `top` pixels above the road down to the bottom of the screen.
+void AddPitLayer(GameObject& canvas, std::string name, std::string_view sprite, float top, int order) {
+    GameObject& layer = canvas.AddChild(std::move(name));
+    layer.GetTransform().SetAnchors({0, kGroundAnchor}, {1, kGroundAnchor}).SetPivot(kTopLeft);
+    layer.GetTransform().SetSizeDelta({0, kTallestView * kGroundAnchor}).SetAnchoredPosition({0, top});
+    layer.GetTransform().SetSortingOrder(order);
+    Paint(layer, LoadSprite(sprite));
+}
+
+FirstGroundTiles& AddStrip(GameObject& holder, float x) {
+    GameObject& strip = AddAt(holder, "FirstGround", {x, 0}, kStripSize);
+    DressAsGround(strip);
+    BoxCollider& box = strip.AddComponent<BoxCollider>();
+    box.SetLayer(layers::kGround);
+    box.SetSize(kStripSize);
+    box.SetOffset({kStripSize.x / 2, -kStripSize.y / 2});
+    return strip.AddComponent<FirstGroundTiles>();
+}
+
+template <class Trigger>
+void AddTrigger(GameObject& tunnel, std::string name, float x) {
+    GameObject& object = AddAt(tunnel, std::move(name), {x, 0});
+    BoxCollider& box = object.AddComponent<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetLayer(layers::kPickup);
+    box.SetSize({GAME_UNIT / 2, kTallestView});
+    box.SetOffset({GAME_UNIT / 4, kTallestView / 2 - GAME_UNIT});
+    object.AddComponent<Trigger>();
+}
+
+GameObject& AddPortal(GameObject& tunnel, std::string name, float x) {
+    const Sprite stones = LoadSprite("sprites/run/tunnel/portal");
+    GameObject& portal = AddAt(tunnel, std::move(name), {x, 0}, {stones.size.x, kTallestView}, {0.5f, 0});
+    Paint(portal, stones, Image::Mode::Tiled);
+    return portal;
+}
+
+TransitionObject& AddTunnel(GameObject& holder) {
+    GameObject& tunnel = AddAt(holder, "Tunnel", {});
+    tunnel.GetTransform().SetAnchor(kTopLeft).SetSortingOrder(kTunnelOrder);
+    Paint(AddAt(tunnel, "Wall", {}, {kTunnelLength, kTallestView}), LoadSprite("sprites/run/tunnel/wall"),
+          Image::Mode::Tiled);
+    for (float x = kLampSpacing / 2; x < kTunnelLength; x += kLampSpacing) {
+        AddAt(tunnel, "Lamp", {x, kLampHeight})
+            .AddComponent<SpriteRenderer>(LoadSprite("sprites/run/tunnel/lamp"));
+    }
+    AddTrigger<TriggerChangeSpeed>(tunnel, "TriggerChangeSpeed", kSpeedTriggerX);
+    AddTrigger<TriggerChangeTheme>(tunnel, "TriggerChangeTheme", kThemeTriggerX);
+
+    // Every zone has the same two portals.
+    auto& transition = tunnel.AddComponent<TransitionObject>();
+    const float inset = LoadSprite("sprites/run/tunnel/portal").size.x / 2;
+    transition.leftZones.assign(Themes().size(), AddPortal(tunnel, "Entrance", inset));
+    transition.rightZones.assign(Themes().size(), AddPortal(tunnel, "Exit", kTunnelLength - inset));
+    tunnel.SetActive(false);
+    return transition;
+}
+
+BirdObject& AddBird(GameObject& holder, Vector2 perch) {
+    GameObject& object = holder.AddChild("Bird");
+    object.GetTransform().SetSortingOrder(kBirdOrder);
+    object.AddChild("Avatar").AddComponent<SkeletonAnimation>("rigs/bird");
+    auto& bird = object.AddComponent<BirdObject>();
+    bird.m_valueText = AddCaption(object, -62, kit::Outlined(22));
+    bird.SetMapPos(perch);
+    return bird;
+}
+
+}  // namespace
+
+void RegisterSceneryTemplates() {
+    Resources& resources = Resources::Current();
+    resources.AddTemplate("preloads/GroundObject", BuildGround<GroundObject>);
+    resources.AddTemplate("preloads/GroundBufferObject", BuildGround<GroundBufferObject>);
+    resources.AddTemplate("preloads/GroundSwitchObject", BuildGround<GroundSwitchObject>);
+    resources.AddTemplate("preloads/SegmentObject", BuildSegment);
+    resources.AddTemplate("preloads/HoleObject", BuildHole);
+    resources.AddTemplate("preloads/MilestoneObject", BuildMilestone);
+    for (std::size_t index = 0; index < Themes().size(); ++index) {
+        resources.AddTemplate(fmt::format("Theme/Theme{}", index),
+                              [index](GameObject& object) { BuildTheme(object, Themes()[index]); });
+    }
+}
+
+void BuildScenery(GameObject& canvas, RunScene& scene) {
+    scene.parentTheme = canvas.AddChild("Themes");
+    scene.parentTheme->GetTransform().Stretch().SetSortingOrder(kThemeOrder);
+    AddPitLayer(canvas, "Pit", "sprites/run/pit/back", 0, kPitOrder);
+    AddPitLayer(canvas, "Mist", "sprites/run/pit/mist", kMistTop, kMistOrder);
+
+    GameObject& holder = scene.objectHolder->GetObject();
+    for (int i = 0; i < kStripCount; ++i) {
+        scene.firstGroundTiles.emplace_back(
+            AddStrip(holder, kFirstStripX + static_cast<float>(i) * kStripSize.x));
+    }
+    GameObject& transition = holder.AddChild("GroundTransition", BuildGround<GroundTransition>);
+    transition.SetActive(false);
+    scene.groundTransition = transition.GetComponent<GroundTransition>();
+    scene.transtionTheme = AddTunnel(holder);
+    for (std::size_t i = 0; i < scene.birds.size(); ++i) scene.birds[i] = AddBird(holder, kBirdPerches[i]);
+}
+
+}  // namespace gravelark
