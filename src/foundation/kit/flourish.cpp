@@ -33,8 +33,8 @@ float Wave(float phase) {
 
 }  // namespace
 
-void Pulse(Parent object, float amount, float seconds) {
-    object->AddComponent<Cycle>(
+Component& Pulse(Parent object, float amount, float seconds) {
+    return object->AddComponent<Cycle>(
         seconds, [amount](Transform& t, float phase) { t.SetLocalScale(1 + amount * Wave(phase)); });
 }
 

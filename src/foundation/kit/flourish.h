@@ -6,7 +6,8 @@
 
 namespace gravelark::kit {
 
-void Pulse(Parent object, float amount = 0.05f, float seconds = 1.1f);
+// Disabling the returned component holds it still.
+Component& Pulse(Parent object, float amount = 0.05f, float seconds = 1.1f);
 void Sway(Parent object, float degrees = 5, float seconds = 1.8f);
 void Bob(Parent object, float height = 6, float seconds = 1.6f);
 // Clockwise.

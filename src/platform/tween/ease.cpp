@@ -56,6 +56,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutCubic: return Out(Cubic, t);
         case Ease::InOutCubic: return InOut(Cubic, t);
         case Ease::OutQuart: return 1 - Quad(Quad(1 - t));
+        case Ease::OutCirc: return std::sqrt(1 - Quad(1 - t));
         case Ease::InSine: return Sine(t);
         case Ease::OutSine: return Out(Sine, t);
         case Ease::InOutSine: return InOut(Sine, t);

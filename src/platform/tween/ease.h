@@ -12,6 +12,7 @@ enum class Ease {
     OutCubic,
     InOutCubic,
     OutQuart,
+    OutCirc,
     InSine,
     OutSine,
     InOutSine,

@@ -1,0 +1,62 @@
+// The view "Daily_gift": a ladder of gifts, each claimed after a video, that starts again every local day.
+#pragma once
+
+#include <vector>
+
+#include "foundation/kit/screens.h"
+#include "foundation/singleton.h"
+#include "frontend/widgets/fortune_reward.h"
+
+namespace gravelark {
+
+// One step of the ladder, with its three looks.
+struct DailyGiftObj {
+    std::string name{};
+    int giftValue = 0;
+    TypeFortuneReward typeGift = TypeFortuneReward::Gold;
+    Handle<GameObject> claimBtn{}, nonClaimBtn{}, receivedBtn{};
+
+    void ClaimActive() const { ShowOnly(claimBtn); }
+    void NonClaimActive() const { ShowOnly(nonClaimBtn); }
+    void ReceivedActive() const { ShowOnly(receivedBtn); }
+
+private:
+    void ShowOnly(const GameObject* look) const;
+};
+
+class DailyGiftManager : public Component {
+public:
+    static constexpr std::string_view kViewName = "Daily_gift";
+    static constexpr std::string_view kButtonName = "btn_daily_gift";
+
+    static DailyGiftManager& Build(GameObject& canvas);
+    static DailyGiftManager* instance() { return InstanceSlot<DailyGiftManager>(); }
+
+    // At the start, a ladder that has been climbed to its end stays closed.
+    void ShowUI(bool isStart);
+    void CheckGiftAvailable();
+    void ClaimGift();
+    // For when a gift has been paid, before the ladder moves on: after the last one it closes for the day.
+    void CloseDailyGift();
+
+    static bool IsChangeDay();
+    static int CurDay();
+    static void SetDay(int day);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void BuildPage(const kit::Page& page);
+    Routine WaitShowGift();
+    void OfferGift();
+    void HandleGetGift();
+    void ShowButton(bool shown);
+    int Length() const { return static_cast<int>(lstDailyGift_Protrail.size()); }
+
+    std::vector<DailyGiftObj> lstDailyGift_Protrail, lstDailyGift_Landscape;
+    std::vector<Handle<GameObject>> btnDailyGift;  // one for each page of the menu
+    bool m_isButtonShown = true;
+};
+
+}  // namespace gravelark
