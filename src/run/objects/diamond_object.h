@@ -10,6 +10,10 @@ class Collider;
 
 class DiamondObject : public BaseObject {
 public:
+    // The templates of the two bubbles.
+    static constexpr std::string_view kBubleText = "effects/PlusOneBubble";
+    static constexpr std::string_view kPerfectText = "effects/PerfectBubble";
+
     void InitAnim() {}
     // `playerPos` is the unit that carries the magnet.
     void AbsorbByPlayer(Transform& playerPos);
@@ -31,6 +35,7 @@ private:
     void Collect(int value);
     void SignalGroup(int value);
     void DoAnim();
+    GameObject& TakeBubble(std::string_view bubbleTemplate, Vector2 offset) const;
     void ShowPlusOneBubleText();
     void ShowPerfectBubbleText();
 

@@ -51,11 +51,19 @@ public:
     Handle<GameObject> m_collideEffect;
 
 private:
-    void ShowHelp(bool show);
+    SkeletonAnimation& Figure() { return *skeletonAnimation(); }
+    bool IsDying() const { return !m_bAlive || m_bHasCarAccident; }
+    void Greet() const;
+    void GreetOnSight();
     void SetSeated(bool seated);
+    void SetFigureOrder(int order);
+    void StepPedestrian(float dtTime);
     void BeginDeath();
     bool BeginPedestrianDeath();
     bool BeginRiderDeath();
+    void JoinAt(Transform& killer);
+    // Where the new unit will appear, in pixels.
+    Vector2 JoiningPlace() const;
     void Die(std::string_view animPrefix, BonusType creditedForm);
     void Slide(float dtTime, float shareOfRunSpeed);
     void OnDieDone();
@@ -72,6 +80,7 @@ private:
     bool m_bHasCarAccident = false;
     bool m_isKillByTornado = false;
     bool m_isOnFire = false;
+    bool m_hasBeenSeen = false;
 };
 
 }  // namespace gravelark

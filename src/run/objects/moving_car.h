@@ -2,6 +2,7 @@
 // unit comes to the near end.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/game_enums.h"
@@ -44,12 +45,14 @@ private:
     void SetSize(Vector2 size);
     void ShowAvatar();
     void WaitForHorde(float speed);
-    void Wreck(std::string_view animPrefix, void (MovingCar::*then)());
+    void Wreck(std::string_view animPrefix, AnimCallback then);
     void BurnAndFlip();
     void OnFlipDone();
     void RecordFlip(BonusType actor) const;
 
     VehicleLayers m_layers;
+    std::string m_idleAnim;
+    std::string m_moveAnim;
     Vector2 m_mapSize{};
     int car_ID = 0;
     bool m_bHelicopter = false;

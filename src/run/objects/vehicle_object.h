@@ -58,6 +58,7 @@ private:
     void ReleaseRiders();
     void ShowCount();
     void ShowCounter(bool show);
+    void FlipByHit(BasePlayerObject* hitter);
     void StartFlip(std::string_view animPrefix);
     void OnFlipDone();
     void RecordFlip(BonusType actor) const;
