@@ -44,6 +44,15 @@ void CircleCollider::SetRadius(float radius) {
     Reshape().push_back({ColliderPiece::Kind::Circle, {}, {}, radius});
 }
 
+void CapsuleCollider::SetSize(Vector2 size) {
+    const float radius = size.x / 2;
+    const Vector2 low{0, radius};
+    const Vector2 high{0, size.y - radius};
+    Reshape() = {{ColliderPiece::Kind::Circle, low, low, radius},
+                 {ColliderPiece::Kind::Circle, high, high, radius},
+                 {ColliderPiece::Kind::Box, {-radius, low.y}, {radius, high.y}, 0}};
+}
+
 void EdgeCollider::SetPoints(std::span<const Vector2> points, float edgeRadius) {
     std::vector<ColliderPiece>& pieces = Reshape();
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -84,6 +84,12 @@ private:
     float m_radius = 0;
 };
 
+// Upright, with round ends, and standing on the offset.
+class CapsuleCollider : public Collider {
+public:
+    void SetSize(Vector2 size);
+};
+
 // An open line through points, solid from both sides.
 class EdgeCollider : public Collider {
 public:

@@ -1,0 +1,179 @@
+#include "horde/horde_builder.h"
+
+#include "horde/absorb_diamond_trigger.h"
+#include "horde/forms/balloon.h"
+#include "horde/forms/dragon.h"
+#include "horde/forms/giant.h"
+#include "horde/forms/gold.h"
+#include "horde/forms/ninja.h"
+#include "horde/forms/quarterback.h"
+#include "horde/forms/rider.h"
+#include "horde/forms/tsunami.h"
+#include "platform/scene/resources.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "run/objects/object_helpers.h"
+#include "run/world/world_layers.h"
+#include "run/world/world_object_preloader.h"
+
+namespace gravelark {
+namespace {
+
+// All sizes are canvas pixels from a unit's feet. A much wider unit could not probe for the wall in front.
+constexpr Vector2 kUnitSize{44, 88};
+constexpr Vector2 kGiantSize{90, 200};
+constexpr Rect kWaveBody{{-60, -30}, {170, 330}};
+constexpr float kShurikenRadius = 14;
+
+constexpr Rect kMagnetArea{{-60, -110}, {260, 330}};
+constexpr Rect kNinjaSight{{0, -60}, {420, 200}};
+constexpr Rect kGildingArea{{0, -20}, {220, 140}};
+constexpr Rect kDragonJaws{{-20, -20}, {90, 110}};
+constexpr Rect kDragonBreath{{0, -10}, {240, 100}};
+constexpr Rect kDragonSight{{0, -30}, {330, 140}};
+// From the giant's mouth down to the road, and on along it.
+constexpr Rect kFlameAreas[] = {{{70, 100}, {100, 90}},
+                                {{150, 10}, {110, 120}},
+                                {{260, 0}, {90, 110}},
+                                {{350, 0}, {90, 110}},
+                                {{440, 0}, {90, 110}}};
+
+BoxCollider& AddBox(GameObject& object, Rect box, LayerMask layer) {
+    auto& collider = object.AddComponent<BoxCollider>();
+    collider.SetSize(box.size);
+    collider.SetOffset(box.Center());
+    collider.SetLayer(layer);
+    return collider;
+}
+
+SkeletonAnimation& AddFigure(GameObject& object, std::string_view rig) {
+    GameObject& figure = object.AddChild("Avatar");
+    figure.GetTransform().SetAnchor(object.GetTransform().Pivot());
+    return figure.AddComponent<SkeletonAnimation>(rig);
+}
+
+// A child that stands half a unit's height up, and tells `Trigger` what enters `area`.
+template <class Trigger>
+GameObject& AddArea(GameObject& unit, Rect area, LayerMask layer = layers::kRadar) {
+    constexpr Vector2 kPlace{0, kUnitSize.y / 2};
+    GameObject& child = unit.AddChild(std::string(TypeName<Trigger>()));
+    child.GetTransform().SetAnchor(unit.GetTransform().Pivot()).SetAnchoredPosition(kPlace);
+    AddBox(child, {area.min - kPlace, area.size}, layer).SetTrigger(true);
+    child.AddComponent<Trigger>();
+    return child;
+}
+
+Rigidbody& AddFrame(GameObject& object, Vector2 size, std::string_view tag) {
+    object.SetTag(tag);
+    object.GetTransform().SetPivot({0.5f, 0}).SetSizeDelta(size).SetSortingOrder(HordeUnit::kSortingOrder);
+    return object.AddComponent<Rigidbody>();
+}
+
+template <class Unit, class... Args>
+Unit& AddUnit(GameObject& object, std::string_view rig, Args... args) {
+    constexpr float kRadius = kUnitSize.x / 2;
+    AddFrame(object, kUnitSize, tags::kPlayer);
+    auto& collider = object.AddComponent<CircleCollider>();
+    collider.SetRadius(kRadius);
+    collider.SetOffset({0, kRadius});
+    collider.SetLayer(layers::kPlayer);
+    AddFigure(object, rig);
+    return object.AddComponent<Unit>(args...);
+}
+
+template <class Unit>
+void BuildWithMagnet(GameObject& object, std::string_view rig) {
+    Unit& unit = AddUnit<Unit>(object, rig);
+    unit.radar = AddArea<Absorb_Diamond_Trigger>(object, kMagnetArea, layers::kMagnet);
+}
+
+void BuildNinja(GameObject& object) {
+    auto& ninja = AddUnit<NinjaObject>(object, "rigs/ninja");
+    ninja.radar = AddArea<Ninja_Lv1_Trigger>(object, kNinjaSight);
+}
+
+void BuildShuriken(GameObject& object) {
+    object.AddComponent<Rigidbody>().SetGravityScale(0);
+    auto& collider = object.AddComponent<CircleCollider>();
+    collider.SetRadius(kShurikenRadius);
+    collider.SetLayer(layers::kRadar);
+    collider.SetTrigger(true);
+    AddFigure(object, "rigs/shuriken").SetAnimation("Spin", true);
+    object.AddComponent<Shuriken_Trigger>();
+}
+
+void BuildGold(GameObject& object) {
+    auto& unit = AddUnit<GoldZObject>(object, "rigs/gold");
+    unit.radar = AddArea<Goldz_Lv0_Trigger>(object, kGildingArea);
+}
+
+void BuildDragon(GameObject& object) {
+    auto& segment = AddUnit<DragonObject>(object, "rigs/dragon");
+    AddArea<Ghost_Normal_Trigger>(object, kDragonJaws);
+    AddArea<Ghost_Radar_Trigger>(object, kDragonSight);
+    segment.radar = AddArea<Ghost_LV24_Blow>(object, kDragonBreath);
+}
+
+void AddFire(GameObject& flameArea, std::string_view animName) {
+    SkeletonAnimation& fire = AddFigure(flameArea, "rigs/flame");
+    fire.GetTransform().SetAnchoredPosition(-flameArea.GetTransform().AnchoredPosition());
+    fire.SetAnimation(animName, true);
+}
+
+void BuildGiant(GameObject& object) {
+    AddFrame(object, kGiantSize, tags::kPlayer);
+    auto& collider = object.AddComponent<CapsuleCollider>();
+    collider.SetSize(kGiantSize);
+    collider.SetLayer(layers::kPlayer);
+    AddFigure(object, "rigs/giant");
+    auto& flames = object.AddComponent<GiantZObject>().m_flameBoundingBox;
+    for (const Rect& area : kFlameAreas) flames.emplace_back(AddArea<GiantZ_Lv1_Flame>(object, area));
+    AddFire(*flames.front(), "Short");
+    AddFire(*flames[GiantZObject::kFirstUpgradedFlame], "Long");
+}
+
+void BuildWave(GameObject& object) {
+    constexpr float kBehindUnits = 2;
+    AddFrame(object, kWaveBody.size, tags::kTsunami).SetGravityScale(0);
+    object.GetTransform().SetDepth(kBehindUnits);
+    AddBox(object, kWaveBody, layers::kWave);
+    AddFigure(object, "rigs/wave").SetAnimation("Idle_1", true);
+    object.AddComponent<TsunamiObject>();
+}
+
+void AddPooled(std::string_view name, Builder builder) {
+    Resources::Current().AddTemplate(std::string(WorldObjectPreloader::kTemplateFolder).append(name),
+                                     std::move(builder));
+}
+
+template <class... Controllers>
+void AddControllers(GameObject& parent) {
+    (parent.AddChild(std::string(TypeName<Controllers>())).template AddComponent<Controllers>(), ...);
+}
+
+}  // namespace
+
+void RegisterHordeTemplates() {
+    for (int skin = 1; skin <= ZombieObject::kSkinCount; ++skin) {
+        AddPooled(Numbered("ZombieObject_", skin),
+                  [skin](GameObject& object) { AddUnit<ZombieObject>(object, "rigs/zombie", skin); });
+    }
+    AddPooled("TsunamiObject", BuildWave);
+    AddPooled("NinjaObject", BuildNinja);
+    AddPooled("GiantZObject", BuildGiant);
+    AddPooled("DragonObject", BuildDragon);
+    AddPooled("GoldZObject", BuildGold);
+    AddPooled("QuarterbackObject",
+              [](GameObject& object) { BuildWithMagnet<QuarterbackObject>(object, "rigs/quarterback"); });
+    AddPooled("BalloonObject",
+              [](GameObject& object) { BuildWithMagnet<BalloonObject>(object, "rigs/balloon"); });
+    AddPooled("RiderZObject",
+              [](GameObject& object) { BuildWithMagnet<RiderZObject>(object, "rigs/rider"); });
+    Resources::Current().AddTemplate(std::string(Ninja_Lv1_Trigger::shurikenPrototype), BuildShuriken);
+}
+
+void BuildHordeControllers(GameObject& parent) {
+    AddControllers<ZombieController, TsunamiController, NinjaController, GiantZController, DragonController,
+                   QuarterbackController, BalloonController, GoldZController, RiderZController>(parent);
+}
+
+}  // namespace gravelark
