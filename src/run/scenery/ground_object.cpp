@@ -85,6 +85,11 @@ void MovingGround::OnGameStep(float dtTime) {
     }
 }
 
+float MovingGround::FinalY() const {
+    const float from = m_bStandby ? m_mapPos.y : m_initY;
+    return from + Travel(from);
+}
+
 void GroundBufferObject::Setup() {
     StandBy();
     GetTile();

@@ -36,6 +36,8 @@ private:
 class MovingGround : public GroundObject {
 public:
     void OnGameStep(float dtTime) override;
+    // The map y at which it will have come to rest.
+    float FinalY() const;
 
 protected:
     void StandBy();
