@@ -11,6 +11,9 @@
 
 namespace gravelark {
 
+struct DailyGiftObj;
+struct Mission;
+
 class UITokenReward : public Component {
 public:
     static constexpr std::string_view kView = "Reward";
@@ -20,6 +23,8 @@ public:
     static UITokenReward* Instance();
 
     void InitReward(const FortuneReward& prize);
+    void InitReward(const DailyGiftObj& gift);
+    void InitReward(const Mission& mission);
     // The reward for rating the game.
     void InitReward(int gem);
 

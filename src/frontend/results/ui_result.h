@@ -1,0 +1,36 @@
+// The view "Result". Each showing books the last run: its gold, its best score and its analytics. The scene
+// needs the reward popup as well, and says where the two ways out lead.
+#pragma once
+
+#include "frontend/widgets/screen_slots.h"
+
+namespace gravelark {
+
+class UIResult : public Component {
+public:
+    static UIResult& Build(GameObject& canvas);
+
+    void InitScore();
+    void ShowRateUI();
+    void PlaySoundBG();
+    void ShowAdsAndGetCoin(int coin);
+
+    const ScreenSlots& Slots() const { return m_slots; }
+
+    Event<> onHome;
+    Event<> onPlayAgain;
+
+private:
+    void BuildPage(const kit::Page& page);
+    void BuildScore(const kit::Page& page, GameObject& area);
+    void ReserveSlots(const kit::Page& page);
+    void RecordBest(int score);
+
+    int countShow = 2;  // the rating prompt may come at every second new best
+    bool canShowRate = false;
+    kit::Both<Text> txtScore, txtGoldCollect, txtBestScore;
+    kit::Both<GameObject> icon_b_score;
+    ScreenSlots m_slots;
+};
+
+}  // namespace gravelark

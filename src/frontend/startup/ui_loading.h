@@ -1,0 +1,43 @@
+// The loading screen. It starts the game's services, fills its bar as they come up, and then loads the game.
+#pragma once
+
+#include "foundation/kit/screens.h"
+#include "platform/device/date_time.h"
+
+namespace gravelark {
+
+class UILoading : public Component {
+public:
+    static constexpr char kScene[] = "Loading";
+    static constexpr char kGameScene[] = "MainGame_AfterLoad";
+
+    static void BuildScene(GameObject& scene);
+
+    void LeaderBoard_initDoneCallback() { leaderBoardInitDone = true; }
+
+private:
+    void BuildPage(const kit::Page& page);
+    void Awake() override;
+    void Update() override;
+    void StartServices();
+
+    Routine f_Private_CheckWifi();
+    Routine LoadingRoutine();
+    void LoadMainGame();
+    bool IsAdStepReady() const;
+
+    bool trackingInitDone = false;
+    bool leaderBoardInitDone = false;
+    bool m_HasInternet = false;
+    bool m_HasCheckNetworkDone = false;
+    int loadingProgress = 0;  // percent
+    int countDot = 0;
+    int frameCount = 0;
+    DateTime m_timeCheckLoading;
+
+    kit::Both<Text> m_progressText;
+    kit::Both<Text> m_loadingText;
+    kit::Both<Image> m_progressBar;
+};
+
+}  // namespace gravelark

@@ -1,0 +1,121 @@
+#include "frontend/widgets/back_btn_manager.h"
+
+#include "foundation/kit/views.h"
+#include "foundation/popups/ui_popup_toast.h"
+#include "foundation/sound/music_manager.h"
+#include "foundation/sound/sfx_manager.h"
+#include "frontend/widgets/ui_token_reward.h"
+#include "platform/scene/input.h"
+#include "run/display/run_views.h"
+#include "run/gameplay.h"
+
+namespace gravelark {
+namespace {
+
+constexpr std::string_view kMessageView = "PopUp";
+constexpr std::string_view kChestView = "Chest";
+constexpr std::string_view kWheelView = "Fortune";
+constexpr std::string_view kGemShortageView = "Trigger_Token";
+
+}  // namespace
+
+BackBtnManager* BackBtnManager::Instance() {
+    return InstanceSlot<BackBtnManager>();
+}
+
+void BackBtnManager::Follow(View& view) {
+    view.onShowStart.Add([&view] {
+        BackBtnManager* manager = Instance();
+        if (!manager) return;
+        manager->RemoveView(view.ViewName());
+        manager->AddView(view.ViewName());
+    });
+}
+
+void BackBtnManager::Awake() {
+    InstanceSlot<BackBtnManager>() = this;
+    curUIViews = {std::string(views::kMainMenu)};
+}
+
+void BackBtnManager::AddView(std::string_view name) {
+    if (canBackBtn) curUIViews.emplace_back(name);
+}
+
+void BackBtnManager::RemoveView(std::string_view name) {
+    const auto found = std::ranges::find(curUIViews, name);
+    if (canBackBtn && found != curUIViews.end()) curUIViews.erase(found);
+}
+
+void BackBtnManager::Update() {
+    if (Input::KeyUp(Key::Back) && HandleBackKey()) SFXManager::Instance().PlaySound(TypeSound::Close_Button);
+}
+
+bool BackBtnManager::HandleBackKey() {
+    if (IsViewVisible(kMessageView)) {
+        HideView(kMessageView);
+    } else if (IsViewVisible(views::kInGame)) {
+        TogglePause();
+    } else if (IsViewVisible(kChestView)) {
+        if (!claimOpenChest || !claimOpenChest()) return false;
+        canBackBtn = true;
+    } else if (IsViewVisible(UITokenReward::kView)) {
+        UITokenReward::Instance()->Claim(1);
+    } else {
+        DropClosedViews();
+        if (IsViewVisible(views::kMainMenu) && curUIViews.size() == 1) {
+            UIPopupToast::Instance()->ShowConfirmPopup("ARE YOU SURE YOU WANT TO QUIT THE GAME ?",
+                                                       [self = Handle(this)] { self->QuitGame(); });
+        }
+        CloseTopView();
+    }
+    return true;
+}
+
+void BackBtnManager::TogglePause() {
+    if (IsViewVisible(views::kPause)) {
+        Gameplay::Instance()->ResumeFromIGM();
+    } else if (!isEndGame) {
+        ShowView(views::kPause);
+        Gameplay::Instance()->OnPauseGame(true);
+    }
+}
+
+void BackBtnManager::CloseTopView() {
+    DropClosedViews();
+    if (IsViewVisible(views::kResult)) Gameplay::Instance()->ResetGame();
+    HideCurUI(TopIndex());
+    DropClosedViews();
+    ShowPreUI(TopIndex());
+}
+
+// Left on the stack, such a name would swallow a press or bring back a view that is done with.
+void BackBtnManager::DropClosedViews() {
+    if (!canBackBtn) return;
+    std::erase_if(curUIViews,
+                  [](const std::string& name) { return name != views::kMainMenu && !IsViewVisible(name); });
+}
+
+void BackBtnManager::HideCurUI(int indexInLst) {
+    if (!canBackBtn || curUIViews.size() <= 1) return;
+    const std::string name = curUIViews.at(indexInLst);
+    curUIViews.erase(curUIViews.begin() + indexInLst);
+    if (name == kWheelView) MusicManager::Instance().RunSoundBG();
+    // Like its own back button, so that the horde wears what was bought.
+    if (name == views::kShop) Gameplay::Instance()->BackFromShop();
+    HideView(name);
+}
+
+void BackBtnManager::ShowPreUI(int indexInLst) {
+    if (!canBackBtn) return;
+    if (!IsViewVisible(views::kInGame) && !curUIViews.empty()) ShowView(curUIViews.at(indexInLst));
+    if (IsViewVisible(kGemShortageView)) {
+        HideView(kGemShortageView);
+        RemoveView(kGemShortageView);
+    }
+}
+
+void BackBtnManager::QuitGame() {
+    Engine::Current().RequestQuit();
+}
+
+}  // namespace gravelark

@@ -1,0 +1,24 @@
+#include "frontend/widgets/video_offers.h"
+
+#include "frontend/widgets/ui_token_reward.h"
+#include "services/ads/ads_manager.h"
+
+namespace gravelark {
+
+void WatchVideo(Object& owner, Action onEarned) {
+    AdsManager::Instance()->ShowRewardedAds(
+        [owner = Handle(owner), onEarned = std::move(onEarned)](bool earned, AdsManager::AdError) {
+            if (earned && owner) onEarned();
+        });
+}
+
+void OfferGoldForVideo(int gold, Action onOpened) {
+    UITokenReward& popup = *UITokenReward::Instance();
+    WatchVideo(popup, [&popup, gold, onOpened = std::move(onOpened)] {
+        popup.InitReward(FortuneReward{.reward = gold, .typeFortune = TypeFortuneReward::Gold});
+        ShowView(UITokenReward::kView);
+        if (onOpened) onOpened();
+    });
+}
+
+}  // namespace gravelark
