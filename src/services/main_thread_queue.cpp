@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <mutex>
+#include <thread>
 
 namespace gravelark {
 
 struct MainThreadQueue::State {
+    const std::thread::id home = std::this_thread::get_id();
     std::mutex lock;
     std::deque<Action> actions;
 };
@@ -17,6 +19,11 @@ void MainThreadQueue::Post(const std::weak_ptr<State>& target, Action action) {
     if (!state) return;
     const std::scoped_lock lock(state->lock);
     state->actions.push_back(std::move(action));
+}
+
+bool MainThreadQueue::IsHomeThread(const std::weak_ptr<State>& target) {
+    const std::shared_ptr<State> state = target.lock();
+    return state && state->home == std::this_thread::get_id();
 }
 
 Action MainThreadQueue::Take() {

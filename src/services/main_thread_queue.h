@@ -37,10 +37,21 @@ public:
         });
     }
 
+    // For a client that reports on the main thread, where `handler` runs at once. A call from elsewhere is
+    // queued all the same.
+    template <class... Args, class Handler>
+    std::function<void(Args...)> RelayAtOnce(Handler handler) const {
+        return [state = std::weak_ptr(m_state), handler, queued = Relay<Args...>(handler)](Args... args) {
+            IsHomeThread(state) ? handler(args...) : queued(args...);
+        };
+    }
+
 private:
     struct State;
 
     static void Post(const std::weak_ptr<State>& target, Action action);
+    // False once the queue is gone.
+    static bool IsHomeThread(const std::weak_ptr<State>& target);
 
     std::shared_ptr<State> m_state;
 };

@@ -21,6 +21,10 @@ const json& DeploymentSettings::Value(std::string_view path) const {
     return m_document->contains(pointer) ? m_document->at(pointer) : kAbsent;
 }
 
+bool DeploymentSettings::Flag(std::string_view path) const {
+    return Value(path) == true;
+}
+
 std::string DeploymentSettings::Text(std::string_view path) const {
     const json& value = Value(path);
     return value.is_string() ? value.get<std::string>() : "";

@@ -16,8 +16,9 @@ public:
     // Throws when the text is malformed.
     explicit DeploymentSettings(std::string_view json);
 
-    // A setting that is absent is null, "" or an empty list.
+    // A setting that is absent is null, false, "" or an empty list.
     const nlohmann::json& Value(std::string_view path) const;
+    bool Flag(std::string_view path) const;
     std::string Text(std::string_view path) const;
     std::vector<std::string> Texts(std::string_view path) const;
 

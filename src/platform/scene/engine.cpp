@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/scene/cover.h"
 #include "platform/scene/input.h"
 #include "platform/scene/random.h"
 #include "platform/scene/resources.h"
@@ -41,6 +42,15 @@ Engine::~Engine() {
 void Engine::RunFrame(float seconds) {
     World& world = Local<World>();
     Time& time = Local<Time>();
+    // A copy, since the cover may lift itself.
+    if (const auto onCoveredFrame = Local<Cover>().m_onFrame) {
+        time.BeginFrame(0);
+        Local<Input>().BeginFrame();
+        onCoveredFrame(seconds);
+        for (const FramePhase phase : {FramePhase::Input, FramePhase::Layout, FramePhase::Draw})
+            RunPhase(phase);
+        return;
+    }
     time.BeginFrame(seconds);
     Local<Scenes>().BeginFrame();
     Local<Input>().BeginFrame();

@@ -130,13 +130,14 @@ private:
     bool IsAwaited(AdsNetwork network) const;
     void FreezeGame(AdsNetwork network);
     void RestoreGame();
+    void EndShow(AdsNetwork network);
     void AnswerReward(bool success, AdError error, std::string_view log = {});
     void AnswerInterstitial(std::string_view log = {});
     void Complete(AdsNetwork network, const Outcome& outcome);
 
     // applovin_adapter.cpp
     void Applovin_Init();
-    Routine Applovin_StartListening();
+    void Applovin_StartListening();
     bool Applovin_IsReadyInter() const;
     bool Applovin_IsReadyReward() const;
     bool Applovin_IsReadyBanner() const;
@@ -202,7 +203,7 @@ private:
     RewardCallback rewardAdsCallback;
     Action intersialCallback;
     float currentTimeScale = 1;
-    // The networks asked to show since the game last had the screen to itself. A report from any other is
+    // The networks whose ad has been asked for and has not ended. A report from any other is
     // late or repeated, and must neither answer a request nor touch the time scale.
     std::vector<AdsNetwork> m_awaited;
     bool m_bIsShowingRewardAds = false;

@@ -59,11 +59,11 @@ public:
     void OnReceivedLocalUserData(const LeaderBoardUserData& entry);
 
 private:
-    void Awake() override;
     void UpdateViewsHolder(LeaderBoardItemViewHolder& holder) override { holder.UpdateViews(Parameters()); }
     LeaderBoardSlot CreateNewModel(int index) const;
 
     LeaderBoardEntryViews m_ownEntry;
+    Handle<GameObject> m_emptyNote;
     LeaderBoardEntries currentLeaderBoard;
 };
 

@@ -1,0 +1,124 @@
+// The stand-ins that keep a record in the save folder: the games service and the notification scheduler.
+#include <nlohmann/json.hpp>
+
+#include "platform/clients/games_client.h"
+#include "platform/clients/notification_scheduler.h"
+#include "platform/clients/stand_in.h"
+#include "platform/device/wall_clock.h"
+#include "platform/storage/save_folder.h"
+
+namespace gravelark {
+namespace {
+
+using nlohmann::json;
+
+// One JSON object in a file. A damaged file is moved aside.
+class RecordFile {
+public:
+    explicit RecordFile(std::string_view name) : m_name(name) {
+        const std::optional<std::string> text = Outside<SaveFolder>().Read(name);
+        if (!text) return;
+        json parsed = json::parse(*text, nullptr, false);
+        if (parsed.is_object()) {
+            m_members = std::move(parsed);
+        } else {
+            Outside<SaveFolder>().MoveAside(name);
+        }
+    }
+
+    json Get(const std::string& key) const { return m_members.value(key, json()); }
+    void Set(const std::string& key, json value) {
+        m_members[key] = std::move(value);
+        Save();
+    }
+    void Erase(const std::string& key) {
+        if (m_members.erase(key) > 0) Save();
+    }
+
+private:
+    void Save() const { Outside<SaveFolder>().Write(m_name, m_members.dump(2)); }
+
+    std::string_view m_name;
+    json m_members = json::object();
+};
+
+// Each board holds one score at most: the best of this device's player.
+class StandInGames : public GamesClient {
+public:
+    void Activate(bool) override {}
+    void SignIn(std::function<void(bool)> done) override {
+        StandInReplies::Later([this, done] {
+            m_signedIn = true;
+            done(true);
+        });
+    }
+    bool IsSignedIn() const override { return m_signedIn; }
+    UserProfile LocalUser() const override { return {"this-device", "You"}; }
+
+    void ReportScore(const std::string& boardId, std::int64_t score,
+                     std::function<void(bool)> done) override {
+        const std::optional<LeaderboardScore> best = Best(boardId);
+        if (m_signedIn && (!best || score > best->value)) m_bests.Set(boardId, score);
+        StandInReplies::Later([done, accepted = m_signedIn] { done(accepted); });
+    }
+
+    void LoadTopScores(const std::string& boardId, int rows,
+                       std::function<void(LeaderboardScoreData)> done) override {
+        LeaderboardScoreData data{.valid = m_signedIn};
+        if (m_signedIn) data.playerScore = Best(boardId);
+        if (data.playerScore) data.approximateCount = 1;
+        if (data.playerScore && rows > 0) data.scores.push_back(*data.playerScore);
+        StandInReplies::Later([done, data] { done(data); });
+    }
+
+    void LoadUsers(const std::vector<std::string>& ids,
+                   std::function<void(std::vector<UserProfile>)> done) override {
+        std::vector<UserProfile> users;
+        if (std::ranges::count(ids, LocalUser().id) > 0) users.push_back(LocalUser());
+        StandInReplies::Later([done, users] { done(users); });
+    }
+
+    // The stand-in has no screens of its own.
+    void ShowLeaderboardUI() override {}
+    void ShowAchievementsUI() override {}
+
+private:
+    std::optional<LeaderboardScore> Best(const std::string& boardId) const {
+        const json stored = m_bests.Get(boardId);
+        if (!stored.is_number_integer()) return std::nullopt;
+        const auto score = stored.get<std::int64_t>();
+        return LeaderboardScore{LocalUser().id, 1, score, std::to_string(score)};
+    }
+
+    RecordFile m_bests{"leaderboard.json"};
+    bool m_signedIn = false;
+};
+
+class StandInNotifications : public NotificationScheduler {
+public:
+    void Schedule(const Notification& notification) override {
+        json entry{
+            {"due", UtcNow().AddSeconds(static_cast<double>(notification.delayMs) / 1000).ToIsoString()},
+            {"title", notification.title},
+            {"text", notification.text}};
+        if (notification.repeatMs) entry["repeatMs"] = *notification.repeatMs;
+        m_pending.Set(std::to_string(notification.id), std::move(entry));
+    }
+    void Cancel(int id) override { m_pending.Erase(std::to_string(id)); }
+    void ClearShown() override {}
+
+private:
+    RecordFile m_pending{kPendingRemindersFile};
+};
+
+}  // namespace
+
+GamesClient& GamesClient::Get() {
+    return ProvidedOr<GamesClient, StandInGames>();
+}
+
+NotificationScheduler& NotificationScheduler::Get() {
+    return ProvidedOr<NotificationScheduler, StandInNotifications>();
+}
+
+}  // namespace gravelark
