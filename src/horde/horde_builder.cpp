@@ -92,7 +92,6 @@ void BuildNinja(GameObject& object) {
 }
 
 void BuildShuriken(GameObject& object) {
-    object.AddComponent<Rigidbody>().SetGravityScale(0);
     auto& collider = object.AddComponent<CircleCollider>();
     collider.SetRadius(kShurikenRadius);
     collider.SetLayer(layers::kRadar);

@@ -16,13 +16,16 @@ void ContactReporter::BeginContact(b2Contact* contact) {
 }
 
 void ContactReporter::Note(b2Contact& contact) {
-    auto* a = reinterpret_cast<Collider*>(contact.GetFixtureA()->GetUserData().pointer);
-    auto* b = reinterpret_cast<Collider*>(contact.GetFixtureB()->GetUserData().pointer);
-    if (b->m_serial < a->m_serial) std::swap(a, b);
-    m_touching.push_back({{a, a->m_serial},
-                          {b, b->m_serial},
-                          contact.GetManifold()->pointCount,
-                          a->isTrigger() || b->isTrigger()});
+    Note(*reinterpret_cast<Collider*>(contact.GetFixtureA()->GetUserData().pointer),
+         *reinterpret_cast<Collider*>(contact.GetFixtureB()->GetUserData().pointer),
+         contact.GetManifold()->pointCount);
+}
+
+void ContactReporter::Note(Collider& one, Collider& other, int points) {
+    Side a{one, one.m_serial};
+    Side b{other, other.m_serial};
+    if (b.serial < a.serial) std::swap(a, b);
+    m_touching.push_back({a, b, points, one.isTrigger() || other.isTrigger()});
 }
 
 void ContactReporter::Report(b2World& world) {

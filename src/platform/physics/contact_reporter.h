@@ -12,6 +12,8 @@ namespace gravelark {
 
 class ContactReporter : public b2ContactListener {
 public:
+    // The two touch in this step. Saying so twice does no harm.
+    void Note(Collider& one, Collider& other, int points);
     // Compares who has touched in this step with the step before, and calls the components.
     void Report(b2World& world);
 

@@ -8,6 +8,7 @@
 
 #include "platform/physics/contact_reporter.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/trigger_overlaps.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
@@ -94,7 +95,9 @@ std::optional<float> Sweep(const b2Shape& moving, b2Vec2 way, const b2Shape& fix
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : m_contacts(std::make_unique<ContactReporter>()), m_world(std::make_unique<b2World>(b2Vec2_zero)) {
+    : m_contacts(std::make_unique<ContactReporter>()),
+      m_triggers(std::make_unique<TriggerOverlaps>()),
+      m_world(std::make_unique<b2World>(b2Vec2_zero)) {
     m_meets.fill(std::numeric_limits<LayerMask>::max());
     m_world->SetAllowSleeping(false);
     m_world->SetContactListener(m_contacts.get());
@@ -125,6 +128,10 @@ Vector2 PhysicsWorld::PositionOf(const Transform& transform) const {
     return PivotIn(m_reference, transform) * m_scale;
 }
 
+LayerMask PhysicsWorld::LayersMetBy(const Collider& collider) const {
+    return m_meets[std::countr_zero(collider.layer()) % m_meets.size()];
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     collider.m_serial = ++m_lastSerial;
     m_colliders.push_back(&collider);
@@ -137,7 +144,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Build(Collider& collider) {
     Unbuild(collider);
-    if (collider.pieces().empty()) return;
+    if (collider.pieces().empty() || collider.isTrigger()) return;
     Rigidbody* rigidbody = collider.GetObject().GetComponentInParent<Rigidbody>();
     Component& owner = rigidbody ? static_cast<Component&>(*rigidbody) : collider;
     b2Body*& body = rigidbody ? rigidbody->m_body : collider.m_body;
@@ -151,9 +158,9 @@ void PhysicsWorld::Build(Collider& collider) {
 
     b2FixtureDef fixture;
     fixture.friction = 0;
-    fixture.isSensor = collider.isTrigger();
+
     fixture.filter.categoryBits = collider.layer();
-    fixture.filter.maskBits = m_meets[std::countr_zero(collider.layer()) % m_meets.size()];
+    fixture.filter.maskBits = LayersMetBy(collider);
     fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     for (const ColliderPiece& piece : collider.pieces()) {
         WithShape(piece, collider.m_builtAt + collider.offset(), m_unitsPerMetre, [&](const b2Shape& shape) {
@@ -199,6 +206,15 @@ void PhysicsWorld::PlaceBodies() {
     }
 }
 
+void PhysicsWorld::FindOverlaps() {
+    const Transform* reference = m_reference;
+    for (Collider* collider : m_colliders) {
+        m_triggers->Add(*collider, PivotIn(reference, collider->GetTransform()) + collider->offset(),
+                        LayersMetBy(*collider));
+    }
+    m_triggers->Flush(*m_contacts);
+}
+
 void PhysicsWorld::ReadVelocities() {
     for (b2Body* body = m_world->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody) continue;
@@ -215,6 +231,7 @@ void PhysicsWorld::Step(float seconds) {
     m_world->SetGravity(InMetres({0, -kGravity}, m_unitsPerMetre * m_scale));
     m_world->Step(seconds, kVelocityIterations, kPositionIterations);
     ReadVelocities();
+    FindOverlaps();
     m_contacts->Report(*m_world);
 }
 

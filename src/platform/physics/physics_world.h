@@ -17,6 +17,7 @@ class b2World;
 namespace gravelark {
 
 class ContactReporter;
+class TriggerOverlaps;
 
 class PhysicsWorld {
 public:
@@ -48,14 +49,17 @@ public:
 private:
     friend class Collider;
 
+    LayerMask LayersMetBy(const Collider& collider) const;
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Build(Collider& collider);
     void Unbuild(Collider& collider);
     void PlaceBodies();
     void ReadVelocities();
+    void FindOverlaps();
 
     std::unique_ptr<ContactReporter> m_contacts;
+    std::unique_ptr<TriggerOverlaps> m_triggers;
     std::unique_ptr<b2World> m_world;
     std::vector<Collider*> m_colliders;  // the enabled ones
     std::array<LayerMask, std::numeric_limits<LayerMask>::digits> m_meets;
