@@ -20,22 +20,22 @@ namespace {
 
 // All sizes are canvas pixels from a unit's feet. A much wider unit could not probe for the wall in front.
 constexpr Vector2 kUnitSize{44, 88};
-constexpr Vector2 kGiantSize{90, 200};
-constexpr Rect kWaveBody{{-60, -30}, {170, 330}};
-constexpr float kShurikenRadius = 14;
+constexpr Vector2 kGiantSize{100, 220};
+constexpr Rect kWaveBody{{-100, -30}, {210, 310}};
+constexpr float kShurikenRadius = 18;
 
 constexpr Rect kMagnetArea{{-60, -110}, {260, 330}};
 constexpr Rect kNinjaSight{{0, -60}, {420, 200}};
 constexpr Rect kGildingArea{{0, -20}, {220, 140}};
-constexpr Rect kDragonJaws{{-20, -20}, {90, 110}};
-constexpr Rect kDragonBreath{{0, -10}, {240, 100}};
-constexpr Rect kDragonSight{{0, -30}, {330, 140}};
+constexpr Rect kDragonJaws{{-20, -20}, {110, 110}};
+constexpr Rect kDragonBreath{{0, -10}, {310, 100}};
+constexpr Rect kDragonSight{{0, -30}, {420, 140}};
 // From the giant's mouth down to the road, and on along it.
-constexpr Rect kFlameAreas[] = {{{70, 100}, {100, 90}},
-                                {{150, 10}, {110, 120}},
-                                {{260, 0}, {90, 110}},
-                                {{350, 0}, {90, 110}},
-                                {{440, 0}, {90, 110}}};
+constexpr Rect kFlameAreas[] = {{{100, 50}, {140, 110}},
+                                {{220, 0}, {140, 110}},
+                                {{350, 0}, {100, 100}},
+                                {{440, 0}, {100, 100}},
+                                {{530, 0}, {100, 100}}};
 
 BoxCollider& AddBox(GameObject& object, Rect box, LayerMask layer) {
     auto& collider = object.AddComponent<BoxCollider>();
@@ -112,12 +112,6 @@ void BuildDragon(GameObject& object) {
     segment.radar = AddArea<Ghost_LV24_Blow>(object, kDragonBreath);
 }
 
-void AddFire(GameObject& flameArea, std::string_view animName) {
-    SkeletonAnimation& fire = AddFigure(flameArea, "rigs/flame");
-    fire.GetTransform().SetAnchoredPosition(-flameArea.GetTransform().AnchoredPosition());
-    fire.SetAnimation(animName, true);
-}
-
 void BuildGiant(GameObject& object) {
     AddFrame(object, kGiantSize, tags::kPlayer);
     auto& collider = object.AddComponent<CapsuleCollider>();
@@ -125,9 +119,15 @@ void BuildGiant(GameObject& object) {
     collider.SetLayer(layers::kPlayer);
     AddFigure(object, "rigs/giant");
     auto& flames = object.AddComponent<GiantZObject>().m_flameBoundingBox;
-    for (const Rect& area : kFlameAreas) flames.emplace_back(AddArea<GiantZ_Lv1_Flame>(object, area));
-    AddFire(*flames.front(), "Short");
-    AddFire(*flames[GiantZObject::kFirstUpgradedFlame], "Long");
+    for (const Rect& area : kFlameAreas) {
+        GameObject& flame = AddArea<GiantZ_Lv1_Flame>(object, area);
+        flames.emplace_back(flame);
+        // The giant's own rig shows the fire of the first areas.
+        if (std::ssize(flames) <= GiantZObject::kFirstUpgradedFlame) continue;
+        SkeletonAnimation& fire = AddFigure(flame, "rigs/flame");
+        fire.GetTransform().SetAnchoredPosition(area.Center() - flame.GetTransform().AnchoredPosition());
+        fire.SetAnimation("Burn", true);
+    }
 }
 
 void BuildWave(GameObject& object) {
