@@ -21,8 +21,6 @@ MenuView& MenuView::Build(GameObject& canvas, Gameplay& gameplay) {
     });
     gameplay.hooks().highScoreShown.Add(
         menu, [&menu](int best) { menu.m_highScore.Each(&Text::SetText, "BEST " + std::to_string(best)); });
-    gameplay.hooks().playButtonShown.Add(
-        menu, [&menu](bool shown) { menu.m_playButton.Each(&GameObject::SetActive, shown); });
     return menu;
 }
 
@@ -71,7 +69,6 @@ void MenuView::BuildDoors(const Page& page) {
     TextButton(play, "btnPlay", Fill(), "PLAY", Tone::Green, "play").OnClick([] {
         Gameplay::Instance()->CheckBuffAndEnterGame();
     });
-    m_playButton.Set(page, play);
 }
 
 }  // namespace gravelark

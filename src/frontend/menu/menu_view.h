@@ -20,7 +20,6 @@ private:
     void BuildDoors(const kit::Page& page);
 
     kit::Both<Text> m_highScore;
-    kit::Both<GameObject> m_playButton;
     ScreenSlots m_slots;
 };
 
