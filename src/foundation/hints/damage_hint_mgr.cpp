@@ -2,6 +2,7 @@
 
 #include "foundation/kit/widgets.h"
 #include "foundation/singleton.h"
+#include "foundation/sprite_resource_manager.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 
@@ -47,7 +48,7 @@ void DamageInfo::SetInfo(std::string_view damage, DamageType damageType, float p
         case DamageType::Gold: StyleText(kSmallFont, kit::kGold); break;
         case DamageType::Human:
             m_damageText->SetText("");
-            m_damageBG->SetSprite(kit::IconSprite("sprites/ui/decor/circle"));
+            m_damageBG->SetSprite(SpriteResourceManager::GetSprite("circle"));
             m_damageBG->SetColor(kit::kRed);
             break;
         case DamageType::Bonus:

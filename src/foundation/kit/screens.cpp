@@ -23,6 +23,23 @@ CanvasGroup& BuildPage(Parent owner, bool portrait, const PageBuilder& build) {
     return group;
 }
 
+class TurningPlace : public ResolutionManager {
+public:
+    TurningPlace(const Place& inPortrait, const Place& inLandscape)
+        : m_inPortrait(inPortrait), m_inLandscape(inLandscape) {}
+
+private:
+    void OnEnable() override { Check(); }
+    void OnUpdate() override {
+        if (orient == orientStart) return;
+        Put(*this, orient == kPortrail ? m_inPortrait : m_inLandscape);
+        orientStart = orient;
+    }
+
+    Place m_inPortrait;
+    Place m_inLandscape;
+};
+
 }  // namespace
 
 GameObject& InterfaceCanvas(GameObject& scene, std::string_view name, int sortingOrder) {
@@ -49,6 +66,10 @@ View& BuildView(Parent parent, std::string_view name, ViewLayer layer, const Pag
     View& view = AddView(parent, name, layer);
     BuildPages(view, build);
     return view;
+}
+
+void PutBothWays(Parent part, const Place& inPortrait, const Place& inLandscape) {
+    part->AddComponent<TurningPlace>(inPortrait, inLandscape).Check();
 }
 
 void Enters(Parent part, ViewMotion motion) {

@@ -66,6 +66,9 @@ void BuildPages(Parent owner, const PageBuilder& build);
 // Both of the above, for a view that needs no component of its own.
 View& BuildView(Parent parent, std::string_view name, ViewLayer layer, const PageBuilder& build);
 
+// Has a part that both copies share, such as a long list, move to the place that suits the screen.
+void PutBothWays(Parent part, const Place& inPortrait, const Place& inLandscape);
+
 // Has a part slide or pop in with the view that it is in.
 void Enters(Parent part, ViewMotion motion);
 // Has a button hide the view that it is in.
