@@ -29,10 +29,12 @@ struct Entry {
 
 void RasterizePadded(Entry& entry, const Palette& palette) {
     Raster raster = Rasterize(entry.sprite, palette, entry.sprite.scale);
-    const TexelBox box{-kPadding, -kPadding, raster.bitmap.width + 2 * kPadding, raster.bitmap.height + 2 * kPadding};
+    const TexelBox box{-kPadding, -kPadding, raster.bitmap.width + 2 * kPadding,
+                       raster.bitmap.height + 2 * kPadding};
     if (box.width > kPageSide || box.height > kPageSide - kWhiteSide) {
-        throw BakeError(entry.sprite.file, fmt::format("{} is {} x {} texels and fits no page; lower its data-scale",
-                                                       entry.sprite.name, raster.bitmap.width, raster.bitmap.height));
+        throw BakeError(entry.sprite.file,
+                        fmt::format("{} is {} x {} texels and fits no page; lower its data-scale",
+                                    entry.sprite.name, raster.bitmap.width, raster.bitmap.height));
     }
     raster.bitmap.BleedColors();
     entry.padded = {raster.bitmap.Cut(box), raster.pivotX, raster.pivotY};
@@ -43,7 +45,8 @@ void RasterizeAll(std::vector<Entry>& entries, const Palette& palette) {
     std::vector<std::future<void>> workers;
     for (int i = 0; i < kWorkers; ++i) {
         workers.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t index; (index = next++) < entries.size();) RasterizePadded(entries[index], palette);
+            for (std::size_t index; (index = next++) < entries.size();)
+                RasterizePadded(entries[index], palette);
         }));
     }
     for (std::future<void>& worker : workers) worker.get();
@@ -70,20 +73,13 @@ std::string IndexLine(const std::string& name, const Entry& entry, const stbrp_r
     const double scale = entry.sprite.scale;
     const auto& slice = entry.sprite.slice;
     return fmt::format("sprite {} {} {} {} {} {:g} {:g} {:g} {:g} {:g} {:g} {:g}\n", name, place.x + kPadding,
-                       place.y + kPadding, place.w - 2 * kPadding, place.h - 2 * kPadding, entry.padded.pivotX,
-                       entry.padded.pivotY, scale, slice[0] * scale, slice[1] * scale, slice[2] * scale,
-                       slice[3] * scale);
+                       place.y + kPadding, place.w - 2 * kPadding, place.h - 2 * kPadding,
+                       entry.padded.pivotX, entry.padded.pivotY, scale, slice[0] * scale, slice[1] * scale,
+                       slice[2] * scale, slice[3] * scale);
 }
 
-}  // namespace
-
-std::string BakeAtlas(const Path& assets, const std::vector<Path>& drawings, const Path& baked,
+std::string BakePages(std::vector<Entry> entries, const Palette& palette, const Path& baked,
                       const std::string& group) {
-    const Palette palette(assets);
-    std::vector<Entry> entries;
-    for (const Path& file : drawings) {
-        for (SvgSprite& sprite : ReadSvgSprites(assets, file, palette)) entries.push_back({std::move(sprite)});
-    }
     std::ranges::sort(entries, NaturalLess, [](const Entry& entry) { return entry.sprite.name; });
     RasterizeAll(entries, palette);
 
@@ -97,7 +93,8 @@ std::string BakeAtlas(const Path& assets, const std::vector<Path>& drawings, con
     for (int number = 0; !waiting.empty(); ++number) {
         Bitmap page = Pack(waiting);
         const std::string file = fmt::format("atlases/{}-{}.png", group, number);
-        index += fmt::format("page {} {} {} {} {}\n", file, page.width, page.height, kWhiteSide / 2, kWhiteSide / 2);
+        index += fmt::format("page {} {} {} {} {}\n", file, page.width, page.height, kWhiteSide / 2,
+                             kWhiteSide / 2);
         for (const stbrp_rect& place : waiting) {
             if (!place.was_packed) continue;
             const Entry& entry = entries[place.id];
@@ -109,6 +106,21 @@ std::string BakeAtlas(const Path& assets, const std::vector<Path>& drawings, con
         std::erase_if(waiting, [](const stbrp_rect& place) { return place.was_packed; });
     }
     return index;
+}
+
+}  // namespace
+
+std::string BakeAtlas(const Path& assets, const std::vector<Path>& drawings, const Path& baked,
+                      const std::string& group) {
+    const Palette palette(assets);
+    std::vector<Entry> entries, largeCopies;
+    for (const Path& file : drawings) {
+        for (const SvgSprite& sprite : ReadSvgSprites(assets, file, palette)) {
+            (sprite.largeCopy ? largeCopies : entries).push_back({sprite});
+        }
+    }
+    return BakePages(std::move(entries), palette, baked, group) +
+           BakePages(std::move(largeCopies), palette, baked, group + "-large");
 }
 
 }  // namespace gravelark

@@ -10,6 +10,7 @@ namespace gravelark {
 namespace {
 
 constexpr double kInterfaceScale = 1.5;
+constexpr double kLargeScale = 3;
 
 // An element, or without a tag a run of text.
 struct Node {
@@ -33,7 +34,8 @@ struct Node {
 Node ParseXml(const Path& file) {
     using Stack = std::vector<Node>;
     GMarkupParser parser{};
-    parser.start_element = [](auto*, const char* tag, const char** names, const char** values, void* data, auto**) {
+    parser.start_element = [](auto*, const char* tag, const char** names, const char** values, void* data,
+                              auto**) {
         Node& node = static_cast<Stack*>(data)->emplace_back(Node{tag});
         for (; *names; ++names, ++values) node.attributes[*names] = *values;
     };
@@ -88,7 +90,8 @@ std::vector<std::string> ReferencesOf(const Node& node) {
     std::vector<std::string> ids;
     for (const auto& [name, value] : node.attributes) {
         if (name.ends_with("href") && value.starts_with('#')) ids.push_back(value.substr(1));
-        for (std::size_t url = value.find("url(#"); url != std::string::npos; url = value.find("url(#", url)) {
+        for (std::size_t url = value.find("url(#"); url != std::string::npos;
+             url = value.find("url(#", url)) {
             url = value.find('#', url) + 1;
             ids.push_back(value.substr(url, value.find(')', url) - url));
         }
@@ -110,7 +113,8 @@ public:
         m_root.ForEach([&](const Node& node) {
             if (node.tag == "style") m_styles += ToXml(node);
             const std::string id = node.Attribute("id");
-            if (!id.empty() && !m_nodeOfId.emplace(id, &node).second) Fail("the id '" + id + "' is used twice");
+            if (!id.empty() && !m_nodeOfId.emplace(id, &node).second)
+                Fail("the id '" + id + "' is used twice");
         });
         CheckNames(palette);
     }
@@ -123,17 +127,30 @@ public:
             sprites.back().content = "<defs>" + m_styles + DefinitionsFor(node) + "</defs>" + ToXml(node);
         }
         if (sprites.empty()) sprites.push_back(WholePicture());
+        AddLargeCopies(sprites);
         return sprites;
     }
 
 private:
     [[noreturn]] void Fail(const std::string& reason) const { throw BakeError(m_file, reason); }
 
+    void AddLargeCopies(std::vector<SvgSprite>& sprites) const {
+        const std::string name = m_root.Attribute("data-large");
+        for (std::size_t i = 0, count = name.empty() ? 0 : sprites.size(); i < count; ++i) {
+            SvgSprite& copy = sprites.emplace_back(SvgSprite(sprites[i]));
+            copy.name.replace(0, m_name.size(), name);
+            copy.alias.clear();
+            copy.scale = kLargeScale;
+            copy.largeCopy = true;
+        }
+    }
+
     static void DropLayout(Node& sprite) {
         const std::string transform = sprite.Attribute("transform");
         if (!transform.starts_with("translate(")) return;
         sprite.attributes["transform"] = transform.substr(transform.find(')') + 1);
-        if (transform.ends_with(')') && sprite.attributes["transform"].empty()) sprite.attributes.erase("transform");
+        if (transform.ends_with(')') && sprite.attributes["transform"].empty())
+            sprite.attributes.erase("transform");
     }
 
     // A misspelt class or reference would otherwise be drawn black, or not at all, without a word.
@@ -181,14 +198,17 @@ private:
     SvgSprite Describe(const Node& node, const std::string& name) const {
         const auto setting = [&](const char* key) { return node.Attribute(key, m_root.Attribute(key)); };
         SvgSprite sprite{m_file, name, node.Attribute("data-alias")};
-        if ((name + sprite.alias).find_first_of(" \t\n") != std::string::npos) Fail("'" + name + "' holds a space");
+        if ((name + sprite.alias).find_first_of(" \t\n") != std::string::npos)
+            Fail("'" + name + "' holds a space");
 
         Node root{"svg", "", m_root.attributes};
-        for (const char* key : {"viewBox", "width", "height", "preserveAspectRatio"}) root.attributes.erase(key);
+        for (const char* key : {"viewBox", "width", "height", "preserveAspectRatio"})
+            root.attributes.erase(key);
         root.attributes["xmlns"] = "http://www.w3.org/2000/svg";
         sprite.rootAttributes = AttributeText(root);
 
-        if (name.starts_with("sprites/ui/") || name.starts_with("sprites/classic/")) sprite.scale = kInterfaceScale;
+        if (name.starts_with("sprites/ui/") || name.starts_with("sprites/classic/"))
+            sprite.scale = kInterfaceScale;
         if (const std::string text = setting("data-scale"); !text.empty()) sprite.scale = Numbers(text, 1)[0];
         if (sprite.scale <= 0) Fail("the scale of " + name + " must be above 0");
         if (const std::string text = setting("data-box"); !text.empty()) sprite.box = Box(text);

@@ -30,6 +30,7 @@ struct SvgSprite {
     std::optional<SvgBox> box;
     double pivotX = 0, pivotY = 0;
     std::array<double, 4> slice{};
+    bool largeCopy = false;
     double scale = 1;
 };
 
