@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "data/statistics/local_statistics_tracker.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_folder.h"
+#include "support/headless_player.h"
+
+namespace gravelark {
+namespace {
+
+using nlohmann::json;
+using enum COLLECT_ACTION;
+
+LocalStatisticsTracker& Tracker() {
+    return *LocalStatisticsTracker::Instance();
+}
+
+std::string FilePath(const HeadlessPlayer& player) {
+    return player.SavePath() + "/LocalStatisticsTracker";
+}
+
+// The daily missions that stand at 1.
+std::set<int> AdvancedMissions() {
+    std::set<int> advanced;
+    for (int id = 0; id < 400; ++id) {
+        const int day = Tracker().trackingData().dialyMissionData.Progress(id);
+        if (std::max(day, Tracker().sessionData().Progress(id)) == 1) advanced.insert(id);
+    }
+    return advanced;
+}
+
+TEST(Statistics, TheFirstLoadWritesExactlyTheseMembers) {
+    HeadlessPlayer player;
+    bool remindersEnabled = false;
+    Tracker().Load([&] { remindersEnabled = true; });
+    Outside<SaveFolder>().Flush();
+
+    json expected = json::parse(R"({
+        "playerData": {"numberOfPlayTime": 0, "lastPlayTime": "0001-01-01T00:00:00.0000000", "numberOfRound": 0},
+        "shopData": {"amountConsumeGold": 0, "amountConsumeToken": 0, "numberOfBoughtUpgarade": 0,
+                     "numberOfBoughtHat": 0, "numberOfEquippedHat": 0, "numberOfBoughtTheme": 0},
+        "ingameData": {"numberOfReviveTime": 0, "numberOfHumanCollect": 0, "numberOfVehicleDestroy": 0,
+                       "numberOfMovingCarDestroy": 0, "numberOfBonusCollect": 0, "numberOfCoinsCollect": 0},
+        "luckySpinData": {"numberOfSpinTime": 0, "amoutRecieveGift": [0, 0, 0, 0, 0, 0, 0]},
+        "adsData": {"watchIntersialAdsTime": 0, "watchRewardAdsTime": 0, "finishRewardAdsTime": 0},
+        "dialyMissionData": {"collectOnDateOfYear": 75, "collectBonusTime": 0, "buyHatTime": 0,
+                             "buyHatUsingCoinTime": 0, "buyHatUsingTokenTime": 0, "buyHatUsingAdsTime": 0,
+                             "upgradeMonsterTime": 0}})");
+    expected["ingameData"]["numberApperBonusTime"] = std::vector<int>(11);
+    for (const char* list : {"eatHumanTime", "flipVehicleTime", "flipCarTime", "flipBusTime", "flipTankTime",
+                             "collectCoinTime", "destroyBom"}) {
+        expected["dialyMissionData"][list] = std::vector<int>(11);
+    }
+    EXPECT_EQ(json::diff(json::parse(ReadTextFile(FilePath(player)).value()), expected), json::array());
+    EXPECT_TRUE(remindersEnabled);
+}
+
+TEST(Statistics, EachActionRaisesItsCountersAndItsMissions) {
+    struct Case {
+        COLLECT_ACTION action;
+        LocalStatisticsTracker::Value value;
+        BonusType actor;
+        std::map<std::string, json> lifetime;  // what changed, by its path within its section
+        std::set<int> missions;
+    };
+    using enum BonusType;
+    const Case cases[] = {
+        {INGAME_EAT_HUMAN, {}, GiantZ, {{"numberOfHumanCollect", 1}}, {2, 340, 348}},
+        {INGAME_EAT_HUMAN, {}, Random, {{"numberOfHumanCollect", 1}}, {}},
+        {INGAME_FLIP_VEHICLE, {}, None, {{"numberOfVehicleDestroy", 1}}, {7, 300, 301, 302}},
+        {INGAME_FLIP_CAR, {}, Tsunami, {{"numberOfVehicleDestroy", 1}}, {7, 300, 301, 302, 322, 330}},
+        {INGAME_FLIP_BUS, {}, RiderZ, {{"numberOfVehicleDestroy", 1}}, {7, 300, 14, 303, 329, 337}},
+        {INGAME_FLIP_TANK, {}, Dragon, {{"numberOfVehicleDestroy", 1}}, {7, 300, 304, 325, 333}},
+        {INGAME_COLLECT_BONUS,
+         {},
+         Balloons,
+         {{"numberOfBonusCollect", 1}, {"numberApperBonusTime/6", 1}},
+         {4, 17}},
+        {INGAME_COLLECT_COIN, {}, GoldZ, {{"numberOfCoinsCollect", 1}}, {11, 47, 207, 367}},
+        {INGAME_COLLECT_COIN, {}, Balloons, {{"numberOfCoinsCollect", 1}}, {11, 47, 359, 366}},
+        {INGAME_DESTROY_BOMB, {}, Quarterback, {}, {305, 306, 16, 318}},
+        {INGAME_DESTROY_BOMB, {}, Ninja, {}, {305, 306, 308, 315}},
+        {INGAME_REBORN, {}, None, {{"numberOfReviveTime", 1}}, {}},
+        {SHOP_BUY_HAT, {}, None, {}, {}},
+        {SHOP_BUY_HAT_USING_COIN,
+         300,
+         None,
+         {{"numberOfBoughtHat", 1}, {"amountConsumeGold", 300}},
+         {369, 370}},
+        {SHOP_BUY_HAT_USING_COIN, {}, None, {}, {}},
+        {SHOP_BUY_HAT_USING_TOKEN,
+         9,
+         None,
+         {{"numberOfBoughtHat", 1}, {"amountConsumeToken", 9}},
+         {369, 371}},
+        {SHOP_BUY_HAT_USING_ADS, {}, None, {{"numberOfBoughtHat", 1}}, {369, 372}},
+        {SHOP_EQUIP_HAT, {}, None, {{"numberOfEquippedHat", 1}}, {}},
+        {SHOP_UNEQUIP_HAT, {}, None, {{"numberOfEquippedHat", -1}}, {}},
+        {SHOP_UPGRADE_MONSTER, {}, None, {{"numberOfBoughtUpgarade", 1}}, {373}},
+        {SHOP_BUY_THEME, 20, None, {{"numberOfBoughtTheme", 1}, {"amountConsumeToken", 20}}, {}},
+        {AD_WATCH_INTERSIAL, {}, None, {{"watchIntersialAdsTime", 1}}, {}},
+        {AD_WATCH_REWARD, {}, None, {{"watchRewardAdsTime", 1}}, {}},
+        {AD_FINISH_REWARD, {}, None, {{"finishRewardAdsTime", 1}}, {}},
+        {LUCKY_SPIN_WHEEL, {}, None, {{"numberOfSpinTime", 1}}, {}},
+        {LUCKY_RECIEVE_REWARD, 6, None, {{"amoutRecieveGift/6", 1}}, {}},
+        {LUCKY_RECIEVE_REWARD, 7, None, {}, {}},
+        {PLAYER_PLAY_GAME,
+         DateTime::Utc(2024, 1, 2),
+         None,
+         {{"lastPlayTime", "2024-01-02T00:00:00.0000000Z"}},
+         {}},
+        {LIMIT_AD_ACTION, {}, None, {}, {}},
+    };
+
+    HeadlessPlayer player;
+    Tracker().Load();
+    const json fresh = json::parse(statistics::TrackingData().ToJson());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
+        Tracker().trackingData() = {};
+        Tracker().sessionData().ResetSession();
+        LocalStatisticsTracker::TriggerAction(each.action, each.value, each.actor);
+
+        std::map<std::string, json> changed;
+        for (const json& change : json::diff(fresh, json::parse(Tracker().trackingData().ToJson()))) {
+            const std::string path = change["path"];
+            if (!path.starts_with("/dialy")) changed[path.substr(path.find('/', 1) + 1)] = change["value"];
+        }
+        EXPECT_EQ(changed, each.lifetime);
+        EXPECT_EQ(AdvancedMissions(), each.missions);
+    }
+}
+
+TEST(Statistics, TheDaysCountersLastUntilUniversalMidnightAndTheRunsUntilQuit) {
+    HeadlessPlayer player;
+    Tracker().Load();
+    LocalStatisticsTracker::TriggerAction(INGAME_COLLECT_COIN);
+    Tracker().RequestCollectDataForMission(false);
+    LocalStatisticsTracker::TriggerAction(INGAME_COLLECT_COIN);
+    player.Relaunch();
+    Tracker().Load();
+    EXPECT_EQ(AdvancedMissions(), std::set{11});
+
+    player.AdvanceDays(0.5);
+    player.Relaunch();
+    Tracker().Load();
+    EXPECT_EQ(AdvancedMissions(), std::set<int>());
+    EXPECT_EQ(Tracker().trackingData().ingameData.numberOfCoinsCollect, 2);
+    EXPECT_EQ(Tracker().trackingData().playerData.numberOfPlayTime, 3);
+}
+
+TEST(Statistics, ADamagedFileIsKeptAndShortListsAreHarmless) {
+    HeadlessPlayer player;
+    ASSERT_FALSE(WriteTextFile(FilePath(player), "{\"playerData\": 3}"));
+    Tracker().Load();
+    player.Relaunch();
+    EXPECT_EQ(ReadTextFile(FilePath(player) + ".damaged"), "{\"playerData\": 3}");
+
+    ASSERT_FALSE(
+        WriteTextFile(FilePath(player),
+                      R"({"dialyMissionData": {"collectOnDateOfYear": 75, "destroyBom": [2147483647, 5]}})"));
+    Tracker().Load();
+    LocalStatisticsTracker::TriggerAction(INGAME_DESTROY_BOMB, BonusType::None);
+    LocalStatisticsTracker::TriggerAction(INGAME_DESTROY_BOMB, BonusType::RiderZ);
+    EXPECT_EQ(Tracker().trackingData().dialyMissionData.Progress(305), 2'147'483'647);
+    EXPECT_EQ(Tracker().trackingData().dialyMissionData.Progress(313), 0);
+}
+
+}  // namespace
+}  // namespace gravelark

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/storage/files.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/save_folder.h"
+#include "support/headless_player.h"
+
+namespace gravelark {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return player.SavePath() + "/" + name; }
+
+    HeadlessPlayer player;
+};
+
+TEST_F(Storage, PreferencesSurviveARelaunchAndKeepTheirTypes) {
+    Preferences().SetString("name", "a \"quoted\"\nline");
+    Preferences().SetInt("count", -7);
+    Preferences().SetInt("gone", 1);
+    Preferences().DeleteKey("gone");
+    player.Relaunch();
+
+    EXPECT_EQ(Preferences().GetString("name"), "a \"quoted\"\nline");
+    EXPECT_EQ(Preferences().GetInt("count"), -7);
+    EXPECT_EQ(Preferences().GetInt("name", 5), 5);
+    EXPECT_FALSE(Preferences().HasKey("gone"));
+}
+
+TEST_F(Storage, EveryDamagedFileIsKeptBesideTheNewOne) {
+    for (const char* damaged : {"{\"count\": 1", "[]"}) {
+        player.Quit();
+        ASSERT_FALSE(WriteTextFile(PathOf("preferences.json"), damaged));
+        player.Relaunch();
+        EXPECT_FALSE(Preferences().HasKey("count"));
+        Preferences().SetInt("count", 2);
+    }
+    player.Relaunch();
+
+    EXPECT_EQ(Preferences().GetInt("count"), 2);
+    EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged")), "{\"count\": 1");
+    EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged-2")), "[]");
+}
+
+TEST_F(Storage, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
+    SaveFolder& folder = Outside<SaveFolder>();
+    folder.Write("save", "old");
+    ASSERT_TRUE(folder.Flush());
+    // Permissions do not stop root, but a folder in the place of the temporary file does.
+    const std::string obstacle = PathOf("save." + std::to_string(getpid()) + ".tmp");
+    fs::create_directory(obstacle);
+
+    testing::internal::CaptureStderr();
+    folder.Write("save", "new");
+    EXPECT_FALSE(folder.Flush());
+    EXPECT_FALSE(folder.Flush());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("gravelark: cannot save [^\n]*\n"));
+    EXPECT_EQ(ReadTextFile(PathOf("save")), "old");
+    EXPECT_EQ(folder.Read("save"), "new");
+
+    fs::remove(obstacle);
+    EXPECT_TRUE(folder.Flush());
+    EXPECT_EQ(ReadTextFile(PathOf("save")), "new");
+}
+
+TEST_F(Storage, AKilledWriterLeavesTheOldTextOrTheNewOne) {
+    const std::string texts[] = {std::string(400'000, 'a'), std::string(300'000, 'b')};
+    const std::string path = PathOf("save");
+    ASSERT_FALSE(WriteTextFile(path, texts[0]));
+
+    for (int microseconds = 0; microseconds < 12'000; microseconds += 700) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int n = 1; writer == 0; ++n) {
+            if (WriteTextFile(path, texts[n % 2])) _exit(1);
+        }
+        usleep(microseconds);
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::optional<std::string> left = ReadTextFile(path);
+        ASSERT_TRUE(left == texts[0] || left == texts[1]) << "killed after " << microseconds;
+    }
+}
+
+}  // namespace
+}  // namespace gravelark
