@@ -107,6 +107,8 @@ void BuildGold(GameObject& object) {
 
 void BuildDragon(GameObject& object) {
     auto& segment = AddUnit<DragonObject>(object, "rigs/dragon");
+    auto& figure = *object.GetComponentInChildren<SkeletonAnimation>();
+    segment.look = object.AddComponent<DragonLook>(figure, AddFigure(object, "rigs/dragon_back"));
     AddArea<Ghost_Normal_Trigger>(object, kDragonJaws);
     AddArea<Ghost_Radar_Trigger>(object, kDragonSight);
     segment.radar = AddArea<Ghost_LV24_Blow>(object, kDragonBreath);
@@ -132,10 +134,14 @@ void BuildGiant(GameObject& object) {
 
 void BuildWave(GameObject& object) {
     constexpr float kBehindUnits = 2;
+    constexpr int kBehindRoad = -14;
     AddFrame(object, kWaveBody.size, tags::kTsunami).SetGravityScale(0);
     object.GetTransform().SetDepth(kBehindUnits);
     AddBox(object, kWaveBody, layers::kWave);
     AddFigure(object, "rigs/wave").SetAnimation("Idle_1", true);
+    SkeletonAnimation& column = AddFigure(object, "rigs/wave_column");
+    column.GetTransform().SetSortingOrder(kBehindRoad);
+    column.SetAnimation("Flow", true);
     object.AddComponent<TsunamiObject>();
 }
 

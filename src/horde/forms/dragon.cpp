@@ -156,6 +156,7 @@ void Ghost_LV24_Blow::OnTriggerEnter(Collider& other) {
 void DragonController::Setup(int initZombieCount, Vector2 initMapPos) {
     ZombieController::Setup(initZombieCount, initMapPos);
     m_prevYStatus.fill(0);
+    ShowSegments();
 }
 
 ZombieObject* DragonController::NewInstanseZombieObject(Vector2 mapPos) {
@@ -182,7 +183,17 @@ float DragonController::ChopX(float dtTime) {
     if (!head) return 0;
     std::shift_right(m_prevYStatus.begin(), m_prevYStatus.end(), 1);
     m_prevYStatus[0] = head->mapPos().y;
-    return ZombieController::ChopX(dtTime);
+    const float chop = ZombieController::ChopX(dtTime);
+    ShowSegments();
+    return chop;
+}
+
+void DragonController::ShowSegments() {
+    const int headSlot = GetHeadZombieIdx();
+    int remaining = CountZombie();
+    ForEachUnit([&](ZombieObject& unit, int slot) {
+        static_cast<DragonObject&>(unit).look->Show(slot - headSlot, --remaining == 0);
+    });
 }
 
 void DragonController::Steer(ZombieObject& unit, int slot, float placeX) {

@@ -2,6 +2,7 @@
 // its trail, and whatever harms a segment costs the last one.
 #pragma once
 
+#include "horde/forms/dragon_look.h"
 #include "horde/zombie_controller.h"
 
 namespace gravelark {
@@ -20,6 +21,8 @@ public:
 
     void PlayGhostBlow() { PlayOnce("Level_24"); }
     void ScareHuman() { PlayOnce("Colide"); }
+
+    Handle<DragonLook> look;
 
 protected:
     void OnAnimDone() override;
@@ -64,6 +67,8 @@ protected:
     void Steer(ZombieObject& unit, int slot, float placeX) override;
 
 private:
+    void ShowSegments();
+
     // The head's map y in the last game steps, the latest first.
     std::array<float, 200> m_prevYStatus{};
 };
