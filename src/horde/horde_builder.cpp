@@ -116,8 +116,9 @@ void BuildDragon(GameObject& object) {
 
 void BuildGiant(GameObject& object) {
     AddFrame(object, kGiantSize, tags::kPlayer);
-    auto& collider = object.AddComponent<CapsuleCollider>();
-    collider.SetSize(kGiantSize);
+    // With a round front the giant would ride up on every pedestrian, and be unable to jump.
+    auto& collider = object.AddComponent<FootedBoxCollider>();
+    collider.SetSize(kGiantSize, kUnitSize.x / 2);
     collider.SetLayer(layers::kPlayer);
     AddFigure(object, "rigs/giant");
     auto& flames = object.AddComponent<GiantZObject>().m_flameBoundingBox;

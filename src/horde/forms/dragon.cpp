@@ -67,6 +67,9 @@ void DragonObject::OnGameStep(float dtTime) {
         if (y > kCeiling) m_jumpTime = std::max(m_jumpTime, JumpDuration() - m_jumpTime);
         SteerToHeight(std::min(y, kCeiling), dtTime);
         if (m_jumpTime > kGlideTime) EndJump();
+    } else if (!m_bJumping && rigidbody2D().gravityScale() == 0) {
+        // Weightless until its first flap, the dragon would drift off for ever after a knock.
+        SetVelocityY(0);
     }
     SetMapPos(NextMapPos(dtTime));
 }

@@ -44,13 +44,13 @@ void CircleCollider::SetRadius(float radius) {
     Reshape().push_back({ColliderPiece::Kind::Circle, {}, {}, radius});
 }
 
-void CapsuleCollider::SetSize(Vector2 size) {
-    const float radius = size.x / 2;
-    const Vector2 low{0, radius};
-    const Vector2 high{0, size.y - radius};
-    Reshape() = {{ColliderPiece::Kind::Circle, low, low, radius},
-                 {ColliderPiece::Kind::Circle, high, high, radius},
-                 {ColliderPiece::Kind::Box, {-radius, low.y}, {radius, high.y}, 0}};
+void FootedBoxCollider::SetSize(Vector2 size, float footRadius) {
+    const float half = size.x / 2;
+    const Vector2 left{footRadius - half, footRadius};
+    const Vector2 right{half - footRadius, footRadius};
+    Reshape() = {{ColliderPiece::Kind::Circle, left, left, footRadius},
+                 {ColliderPiece::Kind::Circle, right, right, footRadius},
+                 {ColliderPiece::Kind::Box, {-half, footRadius}, {half, size.y}, 0}};
 }
 
 void EdgeCollider::SetPoints(std::span<const Vector2> points, float edgeRadius) {

@@ -84,10 +84,10 @@ private:
     float m_radius = 0;
 };
 
-// Upright, with round ends, and standing on the offset.
-class CapsuleCollider : public Collider {
+// A box that stands on the offset with two round feet, which glide over seams where corners would catch.
+class FootedBoxCollider : public Collider {
 public:
-    void SetSize(Vector2 size);
+    void SetSize(Vector2 size, float footRadius);
 };
 
 // An open line through points, solid from both sides.
