@@ -33,6 +33,9 @@ public:
     // A trigger reports overlaps and stops nothing.
     bool isTrigger() const { return m_isTrigger; }
     void SetTrigger(bool isTrigger);
+    // A yielding collider reports collisions like any other, but neither stops nor deflects what hits it.
+    bool isYielding() const { return m_isYielding; }
+    void SetYielding(bool isYielding) { m_isYielding = isYielding; }
     LayerMask layer() const { return m_layer; }
     void SetLayer(LayerMask layer);
     Vector2 offset() const { return m_offset; }
@@ -56,6 +59,7 @@ private:
     Vector2 m_offset{};
     LayerMask m_layer = kDefaultLayer;
     bool m_isTrigger = false;
+    bool m_isYielding = false;
 
     // Kept by the world: the solver's body, and where on it the shape was put.
     b2Body* m_body = nullptr;

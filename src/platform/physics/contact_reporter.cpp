@@ -5,6 +5,13 @@
 #include "platform/scene/game_object.h"
 
 namespace gravelark {
+namespace {
+
+Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+}  // namespace
 
 Collider* ContactReporter::Side::Same() const {
     Collider* found = collider;
@@ -15,9 +22,15 @@ void ContactReporter::BeginContact(b2Contact* contact) {
     Note(*contact);
 }
 
+void ContactReporter::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (ColliderOf(contact->GetFixtureA())->isYielding() ||
+        ColliderOf(contact->GetFixtureB())->isYielding()) {
+        contact->SetEnabled(false);
+    }
+}
+
 void ContactReporter::Note(b2Contact& contact) {
-    Note(*reinterpret_cast<Collider*>(contact.GetFixtureA()->GetUserData().pointer),
-         *reinterpret_cast<Collider*>(contact.GetFixtureB()->GetUserData().pointer),
+    Note(*ColliderOf(contact.GetFixtureA()), *ColliderOf(contact.GetFixtureB()),
          contact.GetManifold()->pointCount);
 }
 

@@ -36,6 +36,7 @@ private:
 
     // Catches the contacts that are over again by the end of the step.
     void BeginContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold*) override;
     void Note(b2Contact& contact);
     static void Tell(const Pair& pair, const Side& self, const Side& other, bool entering);
     static void TellOfMissing(const std::vector<Pair>& pairs, const std::vector<Pair>& from, bool entering);

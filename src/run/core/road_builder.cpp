@@ -49,9 +49,12 @@ void RoadBuilder::Begin(float firstOffsetX) {
     GenerateZoneMap(firstOffsetX);
 }
 
+float RoadBuilder::End() const {
+    return static_cast<float>(m_mapMaxView - m_run.scroll.distance() + m_firstOffsetX);
+}
+
 void RoadBuilder::KeepAhead() {
-    const auto end = static_cast<float>(m_mapMaxView - m_run.scroll.distance() + m_firstOffsetX);
-    if (end - m_run.scroll.stuckWeight() < kRoadAhead) GenerateZoneMap(end);
+    if (End() - m_run.scroll.stuckWeight() < kRoadAhead) GenerateZoneMap(End());
 }
 
 void RoadBuilder::GenerateZoneMap(float initDist) {

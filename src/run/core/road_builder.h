@@ -24,6 +24,8 @@ public:
     void GenerateZoneMap(float initDist);
     void MakeSafeNextArea();
 
+    // The map x up to which the road is built.
+    float End() const;
     // The speed at which the level being built will be run.
     float NextSpeed() const;
     // Tunnels opened, less one.

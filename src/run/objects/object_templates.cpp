@@ -85,6 +85,8 @@ CircleCollider& AddRoundBody(GameObject& object, std::string_view tag, float rad
     CircleCollider& collider = object.AddComponent<CircleCollider>();
     collider.SetRadius(radius);
     collider.SetOffset({0, height});
+    // A unit that glanced off it would be thrown into the air, where it cannot jump the next gap.
+    collider.SetYielding(true);
     return collider;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // A touch point on the road, clear of every button.
 constexpr Vector2 kThumb{0.6f, 0.35f};
-constexpr float kRoadBuiltAhead = 10;
+constexpr float kLongestSight = 16;
 
 // In frames.
 constexpr int kTouchLatency = 2;
@@ -40,9 +40,7 @@ void Bot::Frame() {
     if (game && game->IsPlaying() && !game->run().forms.frozen() && game->GetHeadZombie()) {
         Touch(WantsToPress(*game));
     } else {
-        m_liftAt = -1;
-        m_lastAdvance = m_now;
-        Touch(false);
+        Forget();
     }
     m_player.Frames();
 }
@@ -54,8 +52,7 @@ bool Bot::PlayUntil(const std::function<bool()>& condition, float timeout) {
         Frame();
         reached = condition();
     }
-    m_liftAt = -1;
-    Touch(false);
+    Forget();
     return reached;
 }
 
@@ -79,25 +76,32 @@ bool Bot::WantsToPress(Gameplay& game) {
 
 bool Bot::WantsToJump(Gameplay& game) {
     if (m_now >= m_nextLook) {
-        if (m_now > m_liftAt && Stands(game, *game.GetHeadZombie())) Plan(game);
-        if (m_pressing && m_now < m_liftAt && m_skill.reactionSeconds > 0) Reconsider(game);
+        if (!m_pressFrom && m_now > m_liftAt && Stands(game, *game.GetHeadZombie())) Plan(game);
+        if (m_pressing && m_now < m_liftAt && m_skill.reactionSeconds > 0 && !Blocked()) Reconsider(game);
     }
-    return m_now >= m_pressAt && m_now < m_liftAt;
+    if (m_pressFrom && (game.mapWeight() >= *m_pressFrom || Blocked())) {
+        m_pressFrom.reset();
+        m_pressAt = m_now;
+        m_liftAt = m_now + std::max(m_hold + m_liftError, 1);
+    }
+    return m_now < m_liftAt;
 }
 
 void Bot::Plan(Gameplay& game) {
     const RoadAhead road = Look(game);
     const JumpPlanner planner(road, game.currentBonusType(), Slack());
     std::optional<JumpPlanner::Jump> jump = planner.NextJump(kTouchLatency);
-    if (m_now - m_lastAdvance > (road.pushing ? kPushingPatience : kPatience)) {
+    if (Blocked()) {
+        if (road.pushing && m_now - m_lastAdvance < kPushingPatience) return;
         jump = {kTouchLatency, planner.LongestHold()};
     }
     m_nextLook = m_now + kLookInterval;
     if (!jump || jump->takeOff > kTouchLatency + kLookInterval + 2 * Slack()) return;
 
-    m_pressAt = m_now + std::max(jump->takeOff - kTouchLatency + DrawError(), 0);
+    const float frames = static_cast<float>(jump->takeOff - kTouchLatency + DrawError()) - 0.5f;
+    m_pressFrom = game.mapWeight() + frames * HeadlessPlayer::kFrame * game.GetCurrenMoveXSpeed();
+    m_hold = jump->hold;
     m_liftError = DrawError();
-    m_liftAt = m_pressAt + std::max(jump->hold + m_liftError, 1);
     m_takeOffY = game.GetHeadZombie()->mapPos().y;
 }
 
@@ -128,12 +132,16 @@ bool Bot::WantsToFlap(Gameplay& game) const {
 }
 
 RoadAhead Bot::Look(Gameplay& game) const {
-    float sight = kRoadBuiltAhead;
+    float sight = std::min(game.run().road.End() - 0.5f, kLongestSight);
     if (m_skill.reactionSeconds > 0) {
         const float edge = game.objectHolder().InverseTransformPoint(Camera::Main().VisibleWorld().Max()).x;
         sight = edge / GameDefines::GAME_UNIT - m_skill.reactionSeconds * game.GetCurrenMoveXSpeed();
     }
     return RoadAhead::Look(game, sight, m_skill.wantsPickups);
+}
+
+bool Bot::Blocked() const {
+    return m_now - m_lastAdvance > kPatience;
 }
 
 int Bot::Slack() const {
@@ -145,6 +153,13 @@ int Bot::DrawError() {
     float sum = 0;
     for (int draw = 0; draw < 3; ++draw) sum += static_cast<float>(m_random.Next() % 2001) / 1000 - 1;
     return InFrames(sum * m_skill.errorSeconds);
+}
+
+void Bot::Forget() {
+    m_liftAt = -1;
+    m_pressFrom.reset();
+    m_lastAdvance = m_now;
+    Touch(false);
 }
 
 void Bot::Touch(bool press) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/scene/random.h"
 #include "support/headless_player.h"
@@ -51,8 +52,10 @@ private:
     void Plan(Gameplay& game);
     void Reconsider(Gameplay& game);
     RoadAhead Look(Gameplay& game) const;
+    bool Blocked() const;
     int Slack() const;
     int DrawError();
+    void Forget();
     void Touch(bool press);
 
     HeadlessPlayer& m_player;
@@ -64,9 +67,12 @@ private:
     int m_now = 0;
     int m_nextLook = 0;
     int m_pressAt = -1;
+    int m_hold = 0;
     int m_liftAt = -1;
     int m_liftError = 0;
     int m_lastAdvance = 0;
+    // The distance at which the planned jump begins: the horde may be held up on its way there.
+    std::optional<float> m_pressFrom;
     float m_advancedTo = 0;
     float m_takeOffY = 0;
 };

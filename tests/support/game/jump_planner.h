@@ -28,9 +28,15 @@ public:
     int LongestHold() const { return m_holds.back(); }
 
 private:
-    // Negative holds stand for running off a ledge.
     float Height(int hold, int age) const;
     float Flight(int step, int age, float fromY, int hold) const;
+    // The mean of lifting a little early and a little late.
+    float UnsteadyFlight(int step, int age, float fromY, int hold) const;
+    float Fall(int step, float y, float speed) const;
+    // What it is worth to come from height `before` to `y` at that step; none while the unit stays in the
+    // air.
+    std::optional<float> Arrival(int step, float before, float y) const;
+    float Landing(int step) const;
     float HitWall(int step, float floorBefore) const;
     float RunOn(int step) const;
     // What a jump is worth that was meant for `step` or later, and comes `delay` frames after it.
@@ -41,6 +47,7 @@ private:
     const RoadAhead& m_road;
     BonusType m_form;
     int m_slack;
+    int m_holdSlack;
     std::vector<int> m_holds;
     // By step, for a unit on the floor there.
     std::vector<float> m_value;

@@ -1,5 +1,6 @@
 #include "support/game/road_ahead.h"
 
+#include "horde/zombie_object.h"
 #include "run/core/run.h"
 #include "run/gameplay.h"
 #include "run/objects/moving_car.h"
@@ -16,6 +17,7 @@ namespace {
 using GameDefines::GAME_UNIT;
 
 constexpr int kGuessedSteps = 130;  // longer than any jump
+constexpr int kLongestLag = 12;
 constexpr float kOncomingShare = 0.6f;
 constexpr float kHordeLength = 1.6f;
 
@@ -24,7 +26,7 @@ constexpr float kCoinWorth = 0.1f;
 constexpr float kHumanWorth = 2;
 constexpr float kPickupWorth = 8;
 constexpr float kHazardWorth = -4;
-constexpr float kTailShare = 0.1f;
+constexpr float kTailWorth = -0.4f;
 constexpr float kHazardMargin = 0.06f;
 
 Rect InMapUnits(const Rect& pixels) {
@@ -61,6 +63,13 @@ public:
           m_level(game.GetBonusLevel(m_form)),
           m_wantsPickups(wantsPickups) {
         m_road.seenSteps = std::max(StepAt(sight), 1);
+        // The followers' delay counts from the front slot, even when that is empty.
+        if (const auto* head = dynamic_cast<const ZombieObject*>(game.GetHeadZombie());
+            head && game.CountZombie() > 1) {
+            const float lag =
+                static_cast<float>(head->alignIdx()) * GameDefines::ZOMBIE_ALIGN_DIST / m_stride;
+            m_road.followerLag = std::min(static_cast<int>(lag), kLongestLag);
+        }
         m_road.steps.resize(m_road.seenSteps + kGuessedSteps);
     }
 
@@ -126,10 +135,11 @@ private:
         const std::string_view tag = object.GetObject().Tag();
         if (tag == tags::kDiamond) AddReward(box, kCoinWorth);
         if (tag == tags::kHuman) AddReward(box, kHumanWorth);
-        if (tag == tags::kBonus) m_wantsPickups ? AddReward(box, kPickupWorth) : AddHazard(box, kTailShare);
+        if (tag == tags::kHuman || tag == tags::kBomb) AddSolid(box, 0);
+        if (tag == tags::kBonus) m_wantsPickups ? AddReward(box, kPickupWorth) : AddSolid(box, kTailWorth);
         if (tag == tags::kCar) AddVehicle(box, static_cast<const VehicleObject&>(object));
         if (FearsNothing(m_form, m_level)) return;
-        if (tag == tags::kBomb) AddHazard(box, 1);
+        if (tag == tags::kBomb) AddSolid(box, kHazardWorth);
         if (tag == tags::kMoving) AddOncoming(box, static_cast<const MovingCar&>(object));
     }
 
@@ -143,27 +153,28 @@ private:
     }
 
     // `closing` is how much faster than the road it comes nearer.
-    void AddHazard(const Rect& box, float share, float closing = 1) {
+    void AddSolid(const Rect& box, float worth, float closing = 1) {
         const auto meets = [&](float x) { return StepAt(m_headX + (x - m_headX) / closing); };
-        for (RoadAhead::Step& step :
-             Steps(meets(box.min.x - m_body.Max().x), meets(box.Max().x - m_body.min.x))) {
+        const int first = meets(box.min.x - m_body.Max().x);
+        for (RoadAhead::Step& step : Steps(first, meets(box.Max().x - m_body.min.x))) {
             step.things.push_back({box.min.y - m_body.Max().y - kHazardMargin,
-                                   box.Max().y - m_body.min.y + kHazardMargin, share * kHazardWorth});
+                                   box.Max().y - m_body.min.y + kHazardMargin, worth, first});
         }
     }
 
     void AddOncoming(Rect box, const MovingCar& car) {
         const float closing = car.rigidbody2D().velocity().x < 0 ? 1 + kOncomingShare : 1;
-        AddHazard(box, 1, closing);
+        AddSolid(box, kHazardWorth, closing);
         if (m_game.CountZombie() == 1) return;
         // By the time the last unit comes to the same spot, the car is further on.
         box.min.x -= (closing - 1) * kHordeLength;
-        AddHazard(box, kTailShare, closing);
+        AddSolid(box, kTailWorth, closing);
     }
 
     void AddVehicle(const Rect& box, const VehicleObject& vehicle) {
         if (!FlipsAnyVehicle(m_form, m_level) && m_game.CountZombie() < vehicle.maxValue())
             return AddFloor(box);
+        AddSolid(box, 0);
         m_road.pushing |= std::abs(box.min.x - m_headX) < 1;
         AddReward({box.min, {0, box.size.y / 4}}, 2 * kHumanWorth);
     }
@@ -187,6 +198,13 @@ float RoadAhead::Step::WorthAt(float y) const {
         if (y >= thing.low && y <= thing.high) worth += thing.worth;
     }
     return worth;
+}
+
+bool RoadAhead::Step::IsSolidAt(float y, int takeOff, float takeOffY) const {
+    return std::ranges::any_of(things, [&](const Thing& thing) {
+        if (!thing.solidFrom || (*thing.solidFrom <= takeOff && thing.low <= takeOffY)) return false;
+        return y >= thing.low && y <= thing.high;
+    });
 }
 
 RoadAhead RoadAhead::Look(Gameplay& game, float sight, bool wantsPickups) {

@@ -1,6 +1,7 @@
 // What the bot sees: the road in front of the horde's head, frame by frame as the head will meet it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace gravelark {
@@ -15,6 +16,8 @@ struct RoadAhead {
         float low;
         float high;
         float worth;
+        // What is solid ends a jump that touches it. This is the first step at which it can.
+        std::optional<int> solidFrom;
     };
     struct Step {
         // The top of the ground, or of a vehicle that the horde cannot get through.
@@ -22,6 +25,8 @@ struct RoadAhead {
         std::vector<Thing> things;
 
         float WorthAt(float y) const;
+        // What the unit has run into before its take-off is gone.
+        bool IsSolidAt(float y, int takeOff, float takeOffY) const;
     };
 
     // Sees what begins before map x `sight`, and guesses how the ground goes on. There must be a head.
@@ -30,6 +35,8 @@ struct RoadAhead {
     std::vector<Step> steps;
     // The steps from here on are guessed.
     int seenSteps = 0;
+    // How many frames further down the road than the head the followers take off.
+    int followerLag = 0;
     // A vehicle that will flip is right in front of the head.
     bool pushing = false;
 };
