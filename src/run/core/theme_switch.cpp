@@ -51,6 +51,8 @@ void ThemeSwitch::ShowTunnel() {
     GameObject& tunnel = m_run.scene.transtionTheme->GetObject();
     tunnel.SetParent(&m_run.scene.groundTransition->GetObject());
     tunnel.SetActive(true);
+    m_run.scene.transtionTheme->Setup(currentThemeBackgroundIndex,
+                                      NextOwnedTheme(GameData().ownThemes(), currentThemeBackgroundIndex));
 }
 
 void ThemeSwitch::HideTunnel() {

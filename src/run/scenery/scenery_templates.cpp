@@ -35,6 +35,7 @@ constexpr int kGroundEdgeOrder = -11;
 constexpr int kGroundOrder = -10;
 constexpr int kBirdOrder = 25;
 constexpr int kMistOrder = 35;
+constexpr int kGateFrontOrder = 40;
 
 constexpr Vector2 kTopLeft{0, 1};
 constexpr Vector2 kBottomLeft{0, 0};
@@ -55,8 +56,6 @@ constexpr float kFirstStripX = -8 * GAME_UNIT;
 constexpr float kTunnelLength = GameDefines::TUNNEL_WIDTH * GAME_UNIT;
 constexpr float kSpeedTriggerX = 2 * GAME_UNIT;
 constexpr float kThemeTriggerX = 7.2f * GAME_UNIT;
-constexpr float kLampSpacing = 4 * GAME_UNIT;
-constexpr float kLampHeight = 2.6f * GAME_UNIT;
 
 constexpr std::array kBirdPerches{Vector2{-0.7f, 3.3f}, Vector2{-2, 2.9f}};
 
@@ -122,26 +121,40 @@ void BuildHole(GameObject& object) {
 
 void BuildMilestone(GameObject& object) {
     object.GetTransform().SetPivot(kBottomLeft).SetSortingOrder(kTunnelOrder);
-    AddAt(object, "Marker", {}).AddComponent<SpriteRenderer>(LoadSprite("sprites/run/tunnel/lamp"));
+    AddAt(object, "Marker", {}).AddComponent<SpriteRenderer>(LoadSprite("sprites/run/tunnel/marker"));
     object.AddComponent<MilestoneObject>().valueText = AddCaption(object, 30, kit::Outlined(32));
 }
 
 GameObject& AddAtSpot(GameObject& theme, std::string name, const ThemeData::Spot& spot, Vector2 size = {}) {
     GameObject& object = AddAt(theme, std::move(name), spot.position, size);
-    object.GetTransform().SetAnchor({0, spot.anchor});
+    object.GetTransform().SetAnchor(spot.anchor);
     return object;
 }
 
+// It reaches a little way up behind its row, so that no seam shows.
+void AddSkirt(GameObject& theme, const ThemeData::Row& row) {
+    constexpr float kOverlap = 3;
+    GameObject& skirt = theme.AddChild("Skirt");
+    skirt.GetTransform().SetAnchors({0, kGroundAnchor}, {1, row.spot.anchor.y}).SetPivot(kBottomLeft);
+    skirt.GetTransform()
+        .SetSizeDelta({0, row.spot.position.y + 2 * kOverlap})
+        .SetAnchoredPosition({0, -kOverlap});
+    Paint(skirt, {}).SetColor(*row.skirt);
+}
+
 void AddRow(GameObject& theme, const ThemeData::Row& row) {
+    if (row.skirt) AddSkirt(theme, row);
     GameObject& object = AddAtSpot(theme, "Row", row.spot);
     object.AddComponent<ScrollingBGTile>(row.speed);
     float widest = 0;
-    for (const Sprite& tile : row.tiles) widest = std::max(widest, tile.size.x);
+    for (const ThemeData::Tile& tile : row.tiles) widest = std::max(widest, tile.width);
     // Whole rounds of the tiles, enough to fill the view while the widest is leaving it.
     for (float width = 0; widest > 0 && width < kWidestView + widest;) {
-        for (const Sprite& tile : row.tiles) {
-            Paint(AddAt(object, "Tile", {width, tile.Bounds().min.y}, tile.size), tile);
-            width += tile.size.x;
+        for (const auto& [sprite, tileWidth] : row.tiles) {
+            GameObject& tile =
+                AddAt(object, "Tile", {width, sprite.Bounds().min.y}, {tileWidth, sprite.size.y});
+            if (sprite) Paint(tile, sprite);
+            width += tileWidth;
         }
     }
 }
@@ -152,6 +165,9 @@ void BuildTheme(GameObject& object, const ThemeData& theme) {
     GameObject& sky = object.AddChild("Sky");
     sky.GetTransform().SetAnchors({0, kGroundAnchor}, {1, 1}).SetSizeDelta({0, GAME_UNIT});
     Paint(sky, theme.sky);
+    for (const ThemeData::Still& still : theme.stills) {
+        AddAtSpot(object, "Still", still.spot).AddComponent<SpriteRenderer>(still.sprite);
+    }
     for (const ThemeData::Decoration& decoration : theme.decorations) {
         GameObject& child = AddAtSpot(object, "Decoration", decoration.spot, decoration.sprite.size);
         Paint(child, decoration.sprite);
@@ -190,30 +206,34 @@ void AddTrigger(GameObject& tunnel, std::string name, float x) {
     object.AddComponent<Trigger>();
 }
 
-GameObject& AddPortal(GameObject& tunnel, std::string name, float x) {
-    const Sprite stones = LoadSprite("sprites/run/tunnel/portal");
-    GameObject& portal = AddAt(tunnel, std::move(name), {x, 0}, {stones.size.x, kTallestView}, {0.5f, 0});
-    Paint(portal, stones, Image::Mode::Tiled);
-    return portal;
+// `facing` is 1 for an entrance and -1 for an exit.
+GameObject& AddGate(GameObject& tunnel, const GateArt& art, float x, float facing) {
+    GameObject& gate = AddAt(tunnel, "Gate", {x, 0});
+    gate.GetTransform().SetLocalScale({facing, 1});
+    Paint(AddAt(gate, "Wall", {}, {art.wall.size.x, kTallestView}), art.wall, Image::Mode::Tiled);
+    AddAt(gate, "Back", {}).AddComponent<SpriteRenderer>(art.back);
+    GameObject& front = AddAt(gate, "Front", {});
+    front.GetTransform().SetSortingOrder(kGateFrontOrder);
+    front.AddComponent<SpriteRenderer>(art.front);
+    gate.SetActive(false);
+    return gate;
 }
 
 TransitionObject& AddTunnel(GameObject& holder) {
     GameObject& tunnel = AddAt(holder, "Tunnel", {});
     tunnel.GetTransform().SetAnchor(kTopLeft).SetSortingOrder(kTunnelOrder);
-    Paint(AddAt(tunnel, "Wall", {}, {kTunnelLength, kTallestView}), LoadSprite("sprites/run/tunnel/wall"),
-          Image::Mode::Tiled);
-    for (float x = kLampSpacing / 2; x < kTunnelLength; x += kLampSpacing) {
-        AddAt(tunnel, "Lamp", {x, kLampHeight})
-            .AddComponent<SpriteRenderer>(LoadSprite("sprites/run/tunnel/lamp"));
-    }
+    const Sprite bay = LoadSprite("sprites/run/tunnel/bay");
+    Paint(AddAt(tunnel, "Earth", {0, bay.size.y - 1}, {kTunnelLength, kTallestView}),
+          LoadSprite("sprites/run/tunnel/earth"), Image::Mode::Tiled);
+    Paint(AddAt(tunnel, "Bays", {}, {kTunnelLength, bay.size.y}), bay, Image::Mode::Tiled);
     AddTrigger<TriggerChangeSpeed>(tunnel, "TriggerChangeSpeed", kSpeedTriggerX);
     AddTrigger<TriggerChangeTheme>(tunnel, "TriggerChangeTheme", kThemeTriggerX);
 
-    // Every zone has the same two portals.
     auto& transition = tunnel.AddComponent<TransitionObject>();
-    const float inset = LoadSprite("sprites/run/tunnel/portal").size.x / 2;
-    transition.leftZones.assign(Themes().size(), AddPortal(tunnel, "Entrance", inset));
-    transition.rightZones.assign(Themes().size(), AddPortal(tunnel, "Exit", kTunnelLength - inset));
+    for (const ThemeData& theme : Themes()) {
+        transition.leftZones.emplace_back(AddGate(tunnel, theme.gate, 0, 1));
+        transition.rightZones.emplace_back(AddGate(tunnel, theme.gate, kTunnelLength, -1));
+    }
     tunnel.SetActive(false);
     return transition;
 }

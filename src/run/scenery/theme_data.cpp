@@ -22,19 +22,35 @@ GroundArt LoadGroundArt(const std::string& folder) {
 }
 
 ThemeData::Spot ReadSpot(const json& item) {
-    return {{item.value("x", 0.f), item.value("y", 0.f)}, item.value("anchor", kGroundAnchor)};
+    return {{item.value("x", 0.f), item.value("y", 0.f)},
+            {item.value("across", 0.f), item.value("anchor", kGroundAnchor)}};
+}
+
+ThemeData::Row ReadRow(const std::string& folder, const json& item) {
+    ThemeData::Row row{.speed = item.at("speed"), .spot = ReadSpot(item)};
+    for (const json& entry : item.at("sprites")) {
+        if (entry.is_number()) {
+            row.tiles.push_back({.width = entry});
+        } else if (const Sprite sprite = LoadNeeded(folder, entry.get<std::string>())) {
+            row.tiles.push_back({sprite, sprite.size.x});
+        }
+    }
+    if (item.contains("skirt")) {
+        row.skirt = Color::Hex(std::stoul(item.at("skirt").get<std::string>().substr(1), nullptr, 16));
+    }
+    return row;
 }
 
 ThemeData ReadTheme(const json& item) {
     const auto folder = item.at("folder").get<std::string>();
-    ThemeData theme{.sky = LoadNeeded(folder, "sky"), .ground = LoadGroundArt(folder)};
-    for (const json& row : item.at("rows")) {
-        theme.rows.push_back({.speed = row.at("speed"), .spot = ReadSpot(row)});
-        for (const json& name : row.at("sprites")) {
-            if (Sprite tile = LoadNeeded(folder, name.get<std::string>()))
-                theme.rows.back().tiles.push_back(tile);
-        }
+    ThemeData theme{.sky = LoadNeeded(folder, "sky"),
+                    .ground = LoadGroundArt(folder),
+                    .gate = {LoadNeeded(folder, "gate"), LoadNeeded(folder, "gate_front"),
+                             LoadNeeded(folder, "gate_wall")}};
+    for (const json& still : item.at("stills")) {
+        theme.stills.push_back({LoadNeeded(folder, still.at("sprite").get<std::string>()), ReadSpot(still)});
     }
+    for (const json& row : item.at("rows")) theme.rows.push_back(ReadRow(folder, row));
     for (const json& decoration : item.at("decorations")) {
         theme.decorations.push_back({LoadNeeded(folder, decoration.at("sprite").get<std::string>()),
                                      decoration.value("layer", 0), ReadSpot(decoration)});

@@ -1,6 +1,7 @@
 // What each theme consists of, read from assets/config/themes.json; docs/themes.md has the format.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/sprite.h"
@@ -16,16 +17,35 @@ struct GroundArt {
     Sprite fill;
 };
 
+// A tunnel's mouth, drawn as an entrance. The horde runs in front of `back` and behind `front`, and `wall` is
+// repeated above them.
+struct GateArt {
+    Sprite back;
+    Sprite front;
+    Sprite wall;
+};
+
 struct ThemeData {
-    // Pixels from the screen's left edge, and above the share `anchor` of its height.
+    // Pixels from a point of the screen, which is given as shares of its width and height.
     struct Spot {
         Vector2 position{};
-        float anchor = kGroundAnchor;
+        Vector2 anchor{0, kGroundAnchor};
+    };
+    struct Still {
+        Sprite sprite;
+        Spot spot;
+    };
+    // Without a sprite, a gap.
+    struct Tile {
+        Sprite sprite;
+        float width = 0;
     };
     struct Row {
-        std::vector<Sprite> tiles;
+        std::vector<Tile> tiles;
         float speed = 0;  // its share of the run speed
         Spot spot;
+        // Fills the space between a raised row and the road.
+        std::optional<Color> skirt;
     };
     struct Decoration {
         Sprite sprite;
@@ -34,9 +54,11 @@ struct ThemeData {
     };
 
     Sprite sky;
-    std::vector<Row> rows;  // back to front
+    std::vector<Still> stills;
     std::vector<Decoration> decorations;
+    std::vector<Row> rows;  // back to front
     GroundArt ground;
+    GateArt gate;
 };
 
 // By theme index.
