@@ -5,6 +5,7 @@
 #include "foundation/popups/ui_popup_toast.h"
 #include "frontend/front_end.h"
 #include "frontend/menu/menu_view.h"
+#include "frontend/meta/meta_screens.h"
 #include "frontend/results/pause_view.h"
 #include "frontend/results/ui_result.h"
 #include "frontend/results/ui_second_chance.h"
@@ -54,7 +55,9 @@ void AddMenuPopups(GameObject& canvas, RunHooks& hooks) {
 }
 
 // The shops and what else surrounds the runs. Each builds its own views and fills its slots.
-void AddFeatures([[maybe_unused]] const FrontEnd& front) {}
+void AddFeatures(const FrontEnd& front) {
+    BuildMeta(front);
+}
 
 }  // namespace
 

@@ -27,9 +27,10 @@ private:
 class DailyGiftManager : public Component {
 public:
     static constexpr std::string_view kViewName = "Daily_gift";
-    static constexpr std::string_view kButtonName = "btn_daily_gift";
 
     static DailyGiftManager& Build(GameObject& canvas);
+    // The tile that opens the ladder.
+    void BuildDoor(const kit::Page& page);
     static DailyGiftManager* instance() { return InstanceSlot<DailyGiftManager>(); }
 
     // At the start, a ladder that has been climbed to its end stays closed.
@@ -44,18 +45,19 @@ public:
     static void SetDay(int day);
 
 private:
-    void Awake() override;
+    void Awake() override { InstanceSlot<DailyGiftManager>() = this; }
     void Start() override;
     void Update() override;
     void BuildPage(const kit::Page& page);
     Routine WaitShowGift();
-    void OfferGift();
+    // Starts it again on a new day.
+    void RefreshLadder();
     void HandleGetGift();
     void ShowButton(bool shown);
     int Length() const { return static_cast<int>(lstDailyGift_Protrail.size()); }
 
     std::vector<DailyGiftObj> lstDailyGift_Protrail, lstDailyGift_Landscape;
-    std::vector<Handle<GameObject>> btnDailyGift;  // one for each page of the menu
+    kit::Both<GameObject> btnDailyGift;
     bool m_isButtonShown = true;
 };
 

@@ -28,8 +28,8 @@ public:
 
     // Builds "Help" too.
     static LuckySpin& Build(GameObject& canvas);
-    // Shows the wheel over the shop, with its music.
-    static void Open();
+    // Shows the wheel over the shop, which starts its music.
+    static void Open() { ShowView(kViewName); }
 
     void Spin();
     void HandleSpin();

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view kNotifyIconName = "icon_notify";
 
     static MissionManager& Build(GameObject& canvas);
+    // The tile that opens the panel, with the notice on it.
+    static void BuildDoor(const kit::Page& page);
     static MissionManager* instance() { return InstanceSlot<MissionManager>(); }
 
     void ShowMission();
@@ -45,7 +47,7 @@ private:
     void Awake() override;
     void Start() override;
     void BuildPage(const kit::Page& page);
-    void BuildBigReward(const kit::Page& page, kit::Parent parent, const kit::Place& place);
+    void BuildBigReward(const kit::Page& page, kit::Parent card);
     void ForEachSlot(const std::function<void(SlotMission&, int slot)>& visit);
     void ReloadMission();
     void CreateMission();
@@ -53,10 +55,10 @@ private:
     Routine CountDownToEndDay();
 
     std::vector<Handle<SlotMission>> slot_Mission_Portrail, slot_Mission_Landscape;
-    std::vector<Handle<GameObject>> iconNotify;  // one for each page of the menu
+    std::vector<Handle<GameObject>> iconNotify;  // one for each door
     kit::Both<GameObject> bigReward_Progress, bigReward_Claim;
     kit::Both<Image> m_bigRewardFill;
-    kit::Both<Text> m_bigRewardCount, m_bigRewardHint;
+    kit::Both<Text> m_bigRewardCount, m_bigRewardHint, m_timeLeft;
     bool bigRewardAvailable = false;
 };
 

@@ -32,7 +32,7 @@ public:
     void MarkSpent(int slot);
 
 private:
-    void ShowForAWhile();
+    void FadeSoon();
 
     std::vector<Handle<StarterItemEntry>> m_entries;
     Handle<CanvasGroup> m_group;

@@ -35,8 +35,9 @@ private:
     enum class State { Closed, Open, AwaitingVideo, Paid };
 
     void Awake() override { InstanceSlot<UIChest>() = this; }
-    void BuildChest(kit::Parent view);
-    void BuildControls(kit::Parent view);
+    void Start() override;
+    void BuildChest(kit::Parent stage);
+    void BuildControls(kit::Parent stage);
     void Enter(State state);
     void PayOnce();
     void PayTwice();
