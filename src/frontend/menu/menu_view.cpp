@@ -27,10 +27,10 @@ MenuView& MenuView::Build(GameObject& canvas, Gameplay& gameplay) {
 void MenuView::BuildTitle(const Page& page) {
     GameObject& title =
         Group(page, "Title",
-              page.Pick(Anchored({0.5f, 0.68f}, 0, 0, 510, 296), Anchored({0.5f, 0.69f}, 20, 0, 450, 262)));
+              page.Pick(Anchored({0.5f, 0.68f}, 0, 0, 510, 296), Anchored({0.5f, 0.69f}, 0, 0, 450, 262)));
     Enters(title, ViewMotion::FromTop);
     Bob(AddLogo(title, Fill(0, 0, 0, 52)), 4, 3);
-    m_highScore.Set(page, Pill(title, "HighScore", Bottom(0, 0, 210, 48), "brain", ""));
+    m_highScore.Set(page, Pill(title, "HighScore", Bottom(0, 0, 200, 52), "brain", ""));
 }
 
 void MenuView::BuildTopBar(const Page& page) {
@@ -64,7 +64,7 @@ void MenuView::BuildDoors(const Page& page) {
     m_slots.Reserve(page, ScreenSlot::Boost, offers, Top(0, 0, kTile, kTile));
     m_slots.Reserve(page, ScreenSlot::Gift, offers, Bottom(0, 0, kTile, kTile));
 
-    GameObject& play = Group(bar, "Play", page.Pick(Bottom(0, 128, 332, 100), BottomRight(22, 14, 300, 100)));
+    GameObject& play = Group(bar, "Play", page.Pick(Bottom(0, 124, 332, 96), BottomRight(22, 14, 300, 100)));
     Pulse(play, 0.025f, 1.3f);
     TextButton(play, "btnPlay", Fill(), "PLAY", Tone::Green, "play").OnClick([] {
         Gameplay::Instance()->CheckBuffAndEnterGame();

@@ -10,8 +10,8 @@ void BuildPauseView(GameObject& canvas) {
     using namespace kit;
     View& view = AddView(canvas, views::kPause, ViewLayer::Popup);
     const DialogParts dialog = Dialog(view, At(0, -14, 430, 420), "PAUSED", {.closeButton = false});
-    Sway(Icon(dialog, "Zombie", Top(0, 12, 116, 116), "zombie"), 7, 3);
-    Bob(Label(dialog, "Snore", Top(104, 18, 90, 44), "z Z z", Outlined(30, kSky)), 5, 3);
+    Sway(Icon(dialog, "Zombie", Top(6, 10, 144, 130), "sprites/title/sleeper"), 7, 3);
+    Bob(Label(dialog, "Snore", Top(-112, 30, 90, 44), "z Z z", Outlined(30, kSky)), 5, 3);
     // Resuming plays the click itself.
     TextButton(dialog, "btnResume", Bottom(0, 84, 330, 88), "RESUME", Tone::Green, "play")
         .SetSound({})

@@ -66,15 +66,15 @@ void UIResult::BuildPage(const Page& page) {
 
 void UIResult::BuildScore(const Page& page, GameObject& area) {
     Panel(area, "Plate", Fill(), Surface::CardNight);
-    Sunburst(area, "Light", At(0, 30, 190, 190), kPink);
+    Sunburst(area, "Light", At(0, 36, 200, 132), kPink);
     Pulse(Icon(area, "Brain", At(0, 42, 100, 100), "brain"));
-    txtScore.Set(page, Label(area, "txtScore", At(0, -38, 230, 76), "", Outlined(74)));
+    txtScore.Set(page, Label(area, "txtScore", At(0, -36, 230, 70), "", Outlined(68)));
     Label(area, "Caption", At(0, -82, 200, 22), "BRAINS", Body(19, kLilac));
 
     GameObject& badge =
-        Group(area, "icon_b_score", page.Pick(TopRight(16, 40, 110, 110), TopRight(-6, -6, 92, 92)));
-    Icon(badge, "Star", Fill(-8), "star");
-    Label(badge, "Label", Fill(0, 28, 0, 14), "NEW\nBEST!", Outlined(page.Pick(27.f, 23.f)));
+        Group(area, "icon_b_score", page.Pick(TopRight(14, 16, 116, 116), TopLeft(-14, -14, 98, 98)));
+    Icon(badge, "Seal", Fill(), "sprites/title/seal");
+    Label(badge, "Label", Fill(12), "NEW\nBEST!", Outlined(page.Pick(25.f, 21.f)));
     Sway(badge, 8);
     icon_b_score.Set(page, badge);
 }

@@ -158,7 +158,8 @@ bool WorldObjectPreloader::AllObjectsLoaded() {
     return !pool.m_bBusing && std::ranges::none_of(pool.m_objectsToPreload, &PreloaderInfo::IsShort);
 }
 
-void WorldObjectPreloader::Update() {
+// After the routines, so that the next copy is begun in the frame that finished the last one.
+void WorldObjectPreloader::LateUpdate() {
     // Copies that were left in a scene have gone with it.
     for (PreloaderInfo& info : m_objectsToPreload) {
         std::erase_if(info.Entries, [](const Handle<BaseObject>& entry) { return !entry; });

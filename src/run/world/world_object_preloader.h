@@ -52,7 +52,7 @@ public:
     static const std::vector<Handle<BaseObject>>& Entries(std::string_view objectName);
 
 protected:
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     static bool IsInUse(const Handle<BaseObject>& entry);
