@@ -9,6 +9,7 @@
 #include "frontend/results/pause_view.h"
 #include "frontend/results/ui_result.h"
 #include "frontend/results/ui_second_chance.h"
+#include "frontend/shop/shops.h"
 #include "frontend/startup/camera_control.h"
 #include "frontend/startup/ui_loading.h"
 #include "frontend/widgets/back_btn_manager.h"
@@ -57,6 +58,7 @@ void AddMenuPopups(GameObject& canvas, RunHooks& hooks) {
 // The shops and what else surrounds the runs. Each builds its own views and fills its slots.
 void AddFeatures(const FrontEnd& front) {
     BuildMeta(front);
+    BuildShops(front);
 }
 
 }  // namespace

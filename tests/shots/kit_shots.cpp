@@ -69,7 +69,7 @@ TEST(KitShots, Icons) {
 
 TEST(KitShots, Messages) {
     KitPlayer player;
-    Backdrop(player.canvas);
+    Backdrop(player.canvas).GetTransform().SetSortingOrder(0);
     UIPopup::Build(player.canvas);
     BuildLoadingPopup(player.canvas);
 

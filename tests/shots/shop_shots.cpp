@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "data/profile/local_player_profile.h"
+#include "data/profile/user_data.h"
+#include "data/quests/quest_mgr.h"
+#include "frontend/shop/mission_screen.h"
+#include "support/game/app_player.h"
+#include "support/videos.h"
+
+namespace gravelark {
+namespace {
+
+struct ShopShots : testing::Test, AppPlayer {
+    void SetUp() override {
+        ReachMenu([](UserData& data) {
+            data.SetGold(1250);
+            data.SetGem(9);
+            data.ownedHats()[0] = true;
+            for (const int upgrade : {0, 1, 8}) data.boughtSkillUpgrades()[upgrade] = true;
+        });
+    }
+
+    void Choose(std::string_view widget) {
+        Tap(widget);
+        Seconds(0.6f);
+    }
+
+    void ShootAndCheck(const std::string& name) {
+        for (const char* way : {"-landscape", "-portrait"}) {
+            Shoot(name + way);
+            EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << name << way;
+            Turn();
+            Seconds(0.5f);
+        }
+    }
+};
+
+TEST_F(ShopShots, Hats) {
+    Choose("btn_shop");
+    Choose("Item 2/btn_unlock_coins");
+    ShootAndCheck("shop-question");
+    Choose("btnYes");
+    ShootAndCheck("shop-hats");
+    for (const std::string way : {"video", "quest", "gem"}) {
+        Choose("tab_" + way);
+        Choose("Item 1/icon");
+        Choose("btn_preview");
+        ShootAndCheck("shop-hats-" + way);
+    }
+    Choose("Item 1/btn_unlock_token");
+    ShootAndCheck("shop-no-gems");
+}
+
+TEST_F(ShopShots, ThemesUpgradesAndOffers) {
+    Choose("btn_shop");
+    Choose("tab_themes");
+    ShootAndCheck("shop-themes");
+    Choose("tab_free");
+    ShootAndCheck("shop-free");
+    Choose("tab_upgrades");
+    ShootAndCheck("shop-upgrades");
+    Choose("Item 4");
+    ShootAndCheck("shop-upgrade-info");
+    Choose("Item 0");
+    ShootAndCheck("shop-upgrade-bought");
+    Choose("btn_close");
+    Choose("Item 3");
+    ShootAndCheck("shop-upgrade-blocked");
+    Choose("btn_close");
+    Choose("Item 2");
+    Choose("btn_upgrade");
+    ShootAndCheck("shop-no-gold");
+}
+
+TEST_F(ShopShots, Boost) {
+    WaitAndTap("btn_boost_x2");
+    WatchVideo(*this);
+    Settle();
+    ShootAndCheck("boost-menu");
+    for (const char* step : {"btn_boost_x3", "btn_boost_x4"}) {
+        Choose(step);
+        WatchVideo(*this);
+    }
+    Settle();
+    ShootAndCheck("boost-top");
+    StartRun();
+    Seconds(1);
+    ShootAndCheck("boost-run");
+    WipeOut(12, 80);
+    Settle();
+    Back();
+    ASSERT_TRUE(Until([&] { return IsViewVisible("Result"); }));
+    Seconds(2);
+    ShootAndCheck("boost-result");
+}
+
+TEST_F(ShopShots, Quests) {
+    auto slot = GameData().activeQuests().begin();
+    for (const QuestInfo& row : MissionScreen::GroupQuestByID(7))
+        *slot++ = QuestMgr::GenerateDetailQuest(row, 0);
+    GameData().activeQuests()[0]->process = 1;
+    Choose("btn_quests");
+    Choose("Quest 1/btn_skip");
+    ShootAndCheck("quests");
+    Choose("Quest 0/btn_skip");
+    Choose("Quest 2/btn_skip");
+    ShootAndCheck("quests-complete");
+    Choose("QuestComplete_popup/btn_close");
+    NotiFyQuestComplete::instance()->Show(*GameData().activeQuests()[0]);
+    Settle();
+    ShootAndCheck("quests-notice");
+}
+
+}  // namespace
+}  // namespace gravelark
