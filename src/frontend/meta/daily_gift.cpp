@@ -39,7 +39,7 @@ Button& BuildStep(const Page& page, Parent body, int index, DailyGiftObj& gift) 
     gift.nonClaimBtn = Panel(card, "locked", Fill(), Surface::Card).GetObject();
     Icon(Group(*gift.nonClaimBtn, "sign", control), "lock", Fill(4), "lock");
     gift.receivedBtn = Panel(card, "received", Fill(), Surface::CardGreen).GetObject();
-    Icon(Group(*gift.receivedBtn, "sign", control), "check", Fill(4), "check");
+    Icon(Group(*gift.receivedBtn, "sign", control), "check", Fill(2), "tick");
 
     Label(card, "step", page.Pick(Left(14, 2, 36, 40), Top(0, 10, 60, 32)), std::to_string(index + 1),
           Body(26, kBrown));

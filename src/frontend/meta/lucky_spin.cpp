@@ -70,8 +70,8 @@ void LuckySpin::BuildPage(const Page& page) {
     Backdrop(page);
     BuildWheel(page, page.Pick(At(0, 10, 500, 500), At(-200, -8, 490, 490)));
     Ribbon(page, "Title", page.Pick(At(0, 346, 440, 88), At(262, 122, 390, 88)), "LUCKY WHEEL", Tone::Purple);
-    Label(page, "hint", page.Pick(At(0, -294, 460, 36), At(262, 20, 360, 76)),
-          "One video, one spin. Every spin wins!", Outlined(page.Pick(25.f, 28.f), kCream).Wrapped());
+    Label(page, "hint", page.Pick(At(0, -288, 460, 70), At(262, 20, 360, 76)),
+          "One video, one spin.\nEvery spin wins!", Outlined(26, kCream).Wrapped());
 
     GameObject& holder = Group(page, "spin", page.Pick(At(0, -378, 340, 88), At(262, -90, 330, 88)));
     Button& spin = TextButton(holder, "btn_spin", Fill(), "SPIN", Tone::Purple, "video");
@@ -111,7 +111,7 @@ void LuckySpin::BuildWheel(const Page& page, const Place& place) {
 
 void LuckySpin::BuildHelpPage(const Page& page) const {
     const DialogParts dialog =
-        Dialog(page, page.Pick(At(0, -14, 480, 620), At(0, -16, 840, 430)), "THE WHEEL");
+        Dialog(page, page.Pick(At(0, -14, 480, 620), At(0, -16, 840, 430)), "HOW IT WORKS");
     HidesView(*dialog.close);
     Label(dialog, "rules", TopBand(4, page.Pick(130.f, 100.f)),
           "Watch a video to spin, and win the prize under the pointer. A chest holds an item for your next "

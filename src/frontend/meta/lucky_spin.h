@@ -26,10 +26,8 @@ public:
     static constexpr std::string_view kHelpViewName = "Help";
     static constexpr int totalPrize = 8;
 
-    // Builds "Help" too.
+    // Builds "Help" too. The shop shows the wheel over itself, and starts its music.
     static LuckySpin& Build(GameObject& canvas);
-    // Shows the wheel over the shop, which starts its music.
-    static void Open() { ShowView(kViewName); }
 
     void Spin();
     void HandleSpin();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/kit/kit.h"
+#include "frontend/shop/boost_control.h"
 #include "frontend/widgets/back_btn_manager.h"
 #include "frontend/widgets/ui_token_reward.h"
 #include "platform/clients/deployment.h"
@@ -37,6 +38,11 @@ RateUIManager& RateUIManager::Build(GameObject& canvas) {
     View& view = AddView(canvas, kViewName, ViewLayer::Popup);
     BackBtnManager::Follow(view);
     RateUIManager& self = view.GetObject().AddComponent<RateUIManager>();
+    // The result hid the boost's status to make room. It returns however the prompt is closed.
+    view.onHideStart.Add([] {
+        const BoostControl* boosts = BoostControl::instance();
+        if (boosts && boosts->currentBoost) ShowView(BoostControl::kStatusView);
+    });
 
     const DialogParts dialog =
         Dialog(view, At(0, -16, 490, 440), "HAVING FUN?", {.ribbon = Tone::Gold, .closeButton = false});

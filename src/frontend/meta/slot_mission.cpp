@@ -27,7 +27,8 @@ bool IsHatLeftFor(Currency currency) {
     return false;
 }
 
-bool IsSomethingLeftToBuy(int missionId) {
+// Whether there is something left to buy for a LIMIT mission.
+bool CheckMission(int missionId) {
     using enum Currency;
     switch (static_cast<idQuest>(missionId)) {
         case idQuest::Buy_Hat: return IsHatLeftFor(Coins) || IsHatLeftFor(Token) || IsHatLeftFor(Ads);
@@ -45,7 +46,7 @@ bool IsSomethingLeftToBuy(int missionId) {
 bool IsCandidate(const Mission& mission) {
     const int firstUpgrade = Saturate(std::int64_t{kUpgradesPerForm} * mission.bonus);
     if (ValueAt(GameData().boughtSkillUpgrades(), firstUpgrade)) return true;
-    return mission.typeMission == TypeMission::LIMIT ? IsSomethingLeftToBuy(mission.Id) : mission.bonus == 0;
+    return mission.typeMission == TypeMission::LIMIT ? CheckMission(mission.Id) : mission.bonus == 0;
 }
 
 std::string DescriptionOf(const Mission& mission) {
@@ -75,15 +76,15 @@ SlotMission& SlotMission::Build(kit::Parent parent, std::string_view name, const
     self.progressPanel = bar.root;
     self.progress = bar.fill;
     self.curProgressLbl = bar.label;
-    Button& claim = TextButton(task, "btn_claim", BottomBand(0, 56), "CLAIM");
+    Button& claim = TextButton(task, "btn_claim", BottomLeft(0, 0, 200, 56), "CLAIM");
     self.claimPanel = claim.OnClick([&self] { self.ClaimRewardMission(); }).GetObject();
 
     Image& finished = Panel(self, "disable", Fill(), Surface::CardGreen);
     self.disableMission = finished.GetObject();
-    Icon(finished, "check", Left(24, 2, 64, 64), "check");
+    Icon(finished, "check", Left(24, 2, 64, 64), "tick");
     Label(finished, "title", Left(108, 20, 300, 38), "MISSION DONE!", Outlined(28).Left());
-    Label(finished, "next", Left(108, -18, 170, 30), "New mission in", Body(21).Left());
-    self.timeCountDownLbl = Label(finished, "countdown", Left(282, -18, 130, 30), "", Body(21).Left());
+    Label(finished, "next", Left(108, -18, 150, 30), "New mission in", Body(21).Left());
+    self.timeCountDownLbl = Label(finished, "countdown", Left(260, -18, 130, 30), "", Body(21).Left());
 
     self.StatusSlotMission(true);
     self.StatusClaimPanel(false);

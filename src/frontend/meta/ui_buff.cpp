@@ -23,11 +23,11 @@ constexpr Vector2 kBuffCardSize{160, 256};
 void BuildBuffCard(GameObject& layout, int index) {
     Button& card = CardButton(layout, fmt::format("buff_{}", index), Sized(kBuffCardSize.x, kBuffCardSize.y));
     Image& ring = Panel(card, "select", Fill(-5), Surface::Select);
-    Icon(ring, "tick", TopRight(-6, -8, 48, 48), "sprites/ui/consumables/tick");
+    Icon(ring, "tick", TopRight(-6, -8, 48, 48), "tick");
     Icon(card, "Image", Top(0, 12, 100, 100), Sprite());
     Label(card, "lblNum", TopRight(10, 82, 70, 34), "", Outlined(28, kGold).Right());
-    Label(card, "lblName", Top(0, 118, 142, 30), "", Outlined(21));
-    Label(card, "lblDesc", Bottom(0, 16, 138, 88), "", Body(17));
+    Label(card, "lblName", Top(0, 118, 142, 28), "", Body(21, kPurple));
+    Label(card, "lblDesc", Bottom(0, 16, 138, 82), "", Body(17));
 }
 
 template <class Widget>

@@ -33,7 +33,7 @@ void PopIn(GameObject& object, float fromScale) {
 UIChest& UIChest::Build(GameObject& canvas) {
     View& view = AddView(canvas, kViewName, ViewLayer::Popup);
     UIChest& self = view.GetObject().AddComponent<UIChest>();
-    Scrim(view, 0.94f);
+    Backdrop(view);
     GameObject& stage = Group(view, "Stage", Sized(540, 540));
     Enters(stage, ViewMotion::Pop);
     self.BuildChest(stage);
