@@ -82,6 +82,11 @@ void ReportRunStart(const Run& run) {
               tracker.trackingData().dialyMissionData.InfoString());
 }
 
+void SelectZones(Run& run) {
+    const RunDebugLayer* debugLayer = run.gameplay.hooks().debugLayer;
+    run.itinerary.SelectZones(GameData().ownThemes(), debugLayer && debugLayer->isFullMapActive());
+}
+
 }  // namespace
 
 Gameplay::Gameplay() : m_run(std::make_unique<Run>(*this)) {}
@@ -119,8 +124,7 @@ void Gameplay::Reset() {
     run.forms.Abandon();
     run.forms.LoadLevels();
     run.tutorial.Restart();
-    run.itinerary.SelectZones(GameData().ownThemes(),
-                              hooks().debugLayer && hooks().debugLayer->isFullMapActive());
+    SelectZones(run);
     run.road.Restart();
     run.starterItems = {};
     run.state = {.ended = true, .pausing = run.state.pausing};
@@ -187,6 +191,8 @@ void Gameplay::PlayGame() {
     ReleaseStartingHorde(run);
     scene().groundTransition->GetObject().SetActive(false);
     run.state.rebornBuffDuration = 0;
+    // A theme may have been bought since the last reset.
+    SelectZones(run);
     run.road.Begin(StopFirstGround(scene()));
 
     run.state.open = true;

@@ -45,7 +45,7 @@ UIShop& UIShop::Build(GameObject& canvas) {
     Backdrop(view);
     GameObject& frame = Panel(view, "Frame", Fill(), Surface::Night).GetObject();
     PutBothWays(frame, Fill(6, 140, 6, 6), Fill(6, 72, 6, 6));
-    GameObject& holder = Group(frame, "Sections", Fill(22));
+    GameObject& holder = Group(frame, "Sections", Fill(22, 22, 22, 30));
     holder.SetActive(false);
     const std::vector<Handle<GameObject>> sections = self.BuildSections(holder);
     BuildPages(view, [&](const Page& page) { self.BuildBar(page, sections); });

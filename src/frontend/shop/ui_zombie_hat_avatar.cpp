@@ -13,7 +13,7 @@ constexpr int kPreviewSkins = ToInt(ZombieType::COUNT);
 // No unit of the horde ever wears this skin; one of the first four stands in for it.
 constexpr int kUnusedSkin = 6;
 constexpr int kStandInSkins = 4;
-constexpr float kPreviewScale = 1.6f;
+constexpr float kPreviewScale = 1.45f;
 
 }  // namespace
 
