@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/user_data.h"
+#include "run/objects/ufo_object.h"
+#include "run/run_scene.h"
+#include "run/scenery/bird_object.h"
 #include "support/game/run_player.h"
 
 namespace gravelark {
@@ -61,6 +64,7 @@ TEST(WorldShots, Gates) {
 TEST(WorldShots, Things) {
     RunPlayer player({.units = 1, .screen = {1280, 720}});
     player.PlayAndSettle();
+    player.Seconds(1);
     const auto show = [&](const std::string& name, std::initializer_list<PlacementObjectInfo> placements) {
         for (const PlacementObjectInfo& placement : placements) player.Place(placement);
         player.Frames(8);
@@ -77,9 +81,14 @@ TEST(WorldShots, Things) {
     show("loose",
          {road::Humans(-6, 6), road::Coins(-1), road::Bombs(3, 2), road::Pickup(5, BonusType::Ninja)});
     show("oncoming", {road::OncomingCar(-12), road::OncomingCar(-7), road::Helicopter(-4)});
-    player.Game().CreateGoldGroup(3, 0.5f, 0, 17);
-    player.Place(road::Humans(0, 2));
-    player.Seconds(0.45f);
+    player.Game().CreateGoldGroup(3, 0.5f, 0, 16);
+    player.Place(road::Humans(1, 2));
+    RunScene& scene = player.Game().scene();
+    scene.birds[0]->Setup(0);
+    scene.birds[1]->Setup(21);
+    scene.ufoObject->Setup(1, 3, true);
+    scene.ufoObject->SetMapPos({2, 2.5f});
+    player.Seconds(0.6f);
     show("feast", {});
 }
 

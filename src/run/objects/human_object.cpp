@@ -26,6 +26,8 @@ struct HumanSpawnIds {
 
 // A roll of 1 to 99 below this makes a pedestrian cry for help.
 constexpr int kHelpRoll = 80;
+// Neighbours take turns, so that the bubbles of a crowd do not cover each other.
+constexpr Vector2 kBubblePlaces[] = {{4, 152}, {4, 194}};
 // How fast a body slides off to the left, as a share of the run speed.
 constexpr float kPedestrianSlide = 0.25f;
 constexpr float kRiderSlide = 0.5f;
@@ -63,6 +65,7 @@ void HumanObject::Setup(int gid, Vector2 spawnPos, bool isVehicleHuman) {
     } else {
         m_spawnId = EngineLocal<HumanSpawnIds>().next++;
         m_groupId = gid;
+        m_helpPanel->GetTransform().SetLocalPosition(kBubblePlaces[m_spawnId % std::size(kBubblePlaces)]);
         SetMapPos(spawnPos);
     }
     m_helpPanel->SetActive(!isVehicleHuman && Random::Range(1, 100) < kHelpRoll);
@@ -183,6 +186,8 @@ bool HumanObject::BeginRiderDeath() {
 }
 
 void HumanObject::BeginDeath() {
+    // Waking later would put the idle animation in place of the death, which then would never end.
+    SetFigureAwake(Figure(), true);
     m_deathAnchorPos = layoutRect().AnchoredPosition();
     m_deathFactor = 0;
     boxCollider2D().SetEnabled(false);

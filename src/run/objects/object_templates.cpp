@@ -113,7 +113,7 @@ void BuildHuman(GameObject& object, int skin) {
     bite.GetObject().SetActive(false);
     human.m_collideEffect = bite.GetObject();
 
-    GameObject& panel = AddPlate(object, "HelpPanel", "sprites/run/things/speech", {4, 152});
+    GameObject& panel = AddPlate(object, "HelpPanel", "sprites/run/things/speech", {});
     AddLettering(panel, kCries[skin - 1], {{-35, -14}, {70, 26}}, kit::Body(19, kit::kInk));
     human.m_helpPanel = panel;
 }

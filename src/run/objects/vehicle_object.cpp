@@ -214,6 +214,7 @@ void VehicleObject::TurnIntoGold() {
 }
 
 void VehicleObject::StartFlip(std::string_view animPrefix) {
+    m_layers.SetAwake(true);
     boxCollider2D().SetEnabled(false);
     ShowCounter(false);
     PlayAnim(Numbered(animPrefix, car_ID + 1), false, [this] { OnFlipDone(); });
