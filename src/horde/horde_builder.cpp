@@ -125,10 +125,11 @@ void BuildGiant(GameObject& object) {
     for (const Rect& area : kFlameAreas) {
         GameObject& flame = AddArea<GiantZ_Lv1_Flame>(object, area);
         flames.emplace_back(flame);
-        // The giant's own rig shows the fire of the first areas.
-        if (std::ssize(flames) <= GiantZObject::kFirstUpgradedFlame) continue;
+        // The giant's own rig shows the fire of the first areas; one more fire spans all the upgraded ones.
+        if (std::ssize(flames) != GiantZObject::kFirstUpgradedFlame + 1) continue;
         SkeletonAnimation& fire = AddFigure(flame, "rigs/flame");
         fire.GetTransform().SetAnchoredPosition(area.Center() - flame.GetTransform().AnchoredPosition());
+        fire.GetTransform().SetDepth(1);
         fire.SetAnimation("Burn", true);
     }
 }

@@ -113,14 +113,14 @@ std::string BakePages(std::vector<Entry> entries, const Palette& palette, const 
 std::string BakeAtlas(const Path& assets, const std::vector<Path>& drawings, const Path& baked,
                       const std::string& group) {
     const Palette palette(assets);
-    std::vector<Entry> entries, largeCopies;
+    std::vector<Entry> entries, apart;
     for (const Path& file : drawings) {
         for (const SvgSprite& sprite : ReadSvgSprites(assets, file, palette)) {
-            (sprite.largeCopy ? largeCopies : entries).push_back({sprite});
+            (sprite.apart ? apart : entries).push_back({sprite});
         }
     }
     return BakePages(std::move(entries), palette, baked, group) +
-           BakePages(std::move(largeCopies), palette, baked, group + "-large");
+           BakePages(std::move(apart), palette, baked, group + "-extra");
 }
 
 }  // namespace gravelark

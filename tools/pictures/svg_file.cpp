@@ -141,7 +141,7 @@ private:
             copy.name.replace(0, m_name.size(), name);
             copy.alias.clear();
             copy.scale = kLargeScale;
-            copy.largeCopy = true;
+            copy.apart = true;
         }
     }
 
@@ -210,6 +210,7 @@ private:
         if (name.starts_with("sprites/ui/") || name.starts_with("sprites/classic/"))
             sprite.scale = kInterfaceScale;
         if (const std::string text = setting("data-scale"); !text.empty()) sprite.scale = Numbers(text, 1)[0];
+        sprite.apart = setting("data-apart") == "true";
         if (sprite.scale <= 0) Fail("the scale of " + name + " must be above 0");
         if (const std::string text = setting("data-box"); !text.empty()) sprite.box = Box(text);
         if (const std::string text = setting("data-slice"); !text.empty()) {

@@ -35,6 +35,14 @@ void PopUp(GameObject& alert) {
     }).OnComplete([&alert] { alert.SetActive(false); });
 }
 
+// Plates and lettering lie on different pages. Drawing all the plates first saves a draw call for each.
+void DrawLetteringLast(GameObject& bar) {
+    for (GameObject* item : bar.Children()) item->GetTransform().SetDepth(1);
+    for (Text* text : bar.GetComponentsInChildren<Text>(true)) {
+        text->GetTransform().SetDepth(text->GetTransform().Depth() - 1);
+    }
+}
+
 }  // namespace
 
 RunDisplay& RunDisplay::Build(GameObject& canvas) {
@@ -58,6 +66,7 @@ void RunDisplay::BuildPage(const Page& page) {
                                 "clock", "0:0"));
     m_zoneNameText.Set(page, Label(bar, "Zone", page.Pick(Top(0, 80, 280, 34), TopRight(216, 26, 280, 34)),
                                    "", page.Pick(Outlined(26, kCream), Outlined(26, kCream).Right())));
+    DrawLetteringLast(bar);
     btnPause.Set(
         page,
         IconButton(bar, "btnPause", TopRight(12, 8, 72, 72), "pause").OnClick(OpenPauseView).GetTransform());
