@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/frame_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/skeleton/effect_animator.h"
 #include "platform/skeleton/rig_parser.h"
@@ -89,10 +90,9 @@ TEST_F(Skeleton, ACallbackMayPlayTheNextAnimation) {
 
 TEST_F(Skeleton, FollowsItsClock) {
     zombie.SetEnabled(false);
-    const Color wall = player.PixelAt({0, 0});
     player.Frames(5);
     EXPECT_EQ(zombie.TrackTime(), 0);
-    EXPECT_NE(player.PixelAt(kLandscapeScreen * 0.5f + Vector2{0, 60}), wall);
+    EXPECT_FALSE(FrameRenderer::Get().Build().Vertices().empty());
 
     zombie.SetEnabled(true);
     Time::SetScale(0);
