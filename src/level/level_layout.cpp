@@ -8,6 +8,8 @@
 namespace gravelark {
 namespace {
 
+// There is one tunnel floor, which must have left the screen before it is laid anew.
+constexpr int kMinColumns = 18;
 constexpr int kMaxColumns = 4000;
 constexpr int kMaxObjects = 2000;
 constexpr int kObjectsInCoinGroup = 30;  // about the largest layout
@@ -50,7 +52,7 @@ PlacementObjectInfo Terrain(ObjectType kind, int column, int row, int width, flo
 
 void SanitizeLevel(LevelConfig& level) {
     std::vector<int> heights = level.GetHeightMap();
-    if (std::ssize(heights) > kMaxColumns) heights.resize(kMaxColumns);
+    heights.resize(std::clamp<std::size_t>(heights.size(), kMinColumns, kMaxColumns), 0);
     const int columns = static_cast<int>(heights.size());
     level.SetHeightMap(std::move(heights));
 

@@ -10,8 +10,8 @@ namespace gravelark {
 // A buffer piece waits this many rows under the surface that it rises to.
 inline constexpr int kBufferDepthRows = 4;
 
-// A level file can hold anything. Cuts the level to a size that the game can carry, clamps what is out of
-// range and drops what makes no sense. Vehicles must be car ids and bonuses forms by now.
+// A level file can hold anything. Cuts or pads the level to a size that the game can carry, clamps what is
+// out of range and drops what makes no sense. Vehicles must be car ids and bonuses forms by now.
 void SanitizeLevel(LevelConfig& level);
 
 // Puts the ground, the holes and the buffers that follow from the heights ahead of the other placements.

@@ -132,7 +132,6 @@ void Gameplay::Reset() {
     scene().display->HideBonusAlert();
     for (const Handle<BirdObject>& bird : scene().birds) bird->GetObject().SetActive(false);
     scene().ufoObject->GetObject().SetActive(false);
-    hooks().playButtonShown(true);
     GetTheme(true);
 }
 

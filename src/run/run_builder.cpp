@@ -16,6 +16,11 @@
 namespace gravelark {
 namespace {
 
+// Together these put the play field's origin in the middle of a landscape screen, and 90 pixels left of the
+// middle of a portrait one, where every bit of road ahead counts.
+constexpr float kStageAnchorX = 0.625f;
+constexpr float kStageOffsetX = -210;
+
 GameObject& AddOverlay(GameObject& canvas) {
     GameObject& overlay = kit::Group(canvas, "panelOverlay");
     overlay.GetTransform().SetSortingOrder(sorting::kOverlays);
@@ -36,8 +41,10 @@ void RegisterRunTemplates() {
 Gameplay& BuildRun(GameObject& gameCanvas, GameObject& interfaceCanvas) {
     RunScene scene;
     scene.mainCanvas = gameCanvas.GetTransform();
-    GameObject& holder = gameCanvas.AddChild("ObjectHolder");
-    scene.objectHolder = holder.GetTransform().SetAnchor({0.5f, kGroundAnchor});
+    GameObject& stage = gameCanvas.AddChild("Stage");
+    stage.GetTransform().SetAnchor({kStageAnchorX, kGroundAnchor}).SetAnchoredPosition({kStageOffsetX, 0});
+    GameObject& holder = stage.AddChild("ObjectHolder");
+    scene.objectHolder = holder.GetTransform();
     BuildScenery(gameCanvas, scene);
     scene.ufoObject = BuildUfo(holder);
     DamageHintMgr::Build(holder);

@@ -51,7 +51,6 @@ struct RunHooks {
 
     // The menu.
     Event<int> highScoreShown;
-    Event<bool> playButtonShown;
     Event<bool> statusPanelShown;
     // Asks the leaderboard list for this many top scores.
     Event<int> leaderboardOpened;

@@ -24,7 +24,6 @@ bool Run::SaucerFlies() const {
 void Run::EmptyWorld() {
     forms.Abandon();
     statistics.Reset();
-    hooks.playButtonShown(false);
     scene.ufoObject->GetObject().SetActive(false);
     WorldObjectPreloader::ClearAll();
     scroll.Refresh();

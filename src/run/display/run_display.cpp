@@ -74,7 +74,7 @@ void RunDisplay::BuildPage(const Page& page) {
 }
 
 void RunDisplay::BuildAlerts(const Page& page) {
-    Text& alert = Label(page, "BonusAlert", Anchored({0.5f, page.Pick(0.78f, 0.8f)}, 0, 0, 500, 84), "",
+    Text& alert = Label(page, "BonusAlert", Anchored({0.5f, page.Pick(0.79f, 0.815f)}, 0, 0, 500, 84), "",
                         Outlined(68, kGold));
     alert.GetObject().SetActive(false);
     m_bonusAlertText.Set(page, alert);

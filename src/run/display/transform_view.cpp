@@ -40,13 +40,13 @@ TransformView& TransformView::Build(GameObject& canvas) {
 
 void TransformView::BuildPage(const Page& page) {
     const float height = page.Pick(230.f, 150.f);
-    const float middle = page.Pick(0.55f, 0.56f);
+    const float middle = page.Pick(0.57f, 0.58f);
     GameObject& banner = Group(page, "Banner", {{0, middle}, {1, middle}, {}, {0, height}});
 
     GameObject& band = Group(banner, "Band", Fill(-40, 0, -40, 0));
     band.GetTransform().SetLocalRotation(page.Pick(5.f, 2.f));
     const auto stripe = [&](std::string_view name, float inset, Color color) {
-        auto& image = Group(band, name, Fill(0, inset, 0, inset)).AddComponent<Image>();
+        Image& image = Panel(band, name, Fill(0, inset, 0, inset), Surface::Plain);
         image.SetColor(color);
         image.SetTouchTarget(false);
     };

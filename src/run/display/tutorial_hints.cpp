@@ -35,11 +35,11 @@ std::string HintName(int hint) {
 void BuildHint(const Page& page, int index) {
     const Hint& hint = kHints[index];
     GameObject& card = Group(page, HintName(index),
-                             page.Pick(Anchored({0.5f, 0.62f}, 0, 0, 490, 150), Top(0, 84, 620, 116)));
-    Panel(card, "Plate", Fill(), Surface::Glass).SetTouchTarget(false);
-    Pulse(Icon(card, "Icon", Left(20, 0, 84, 84), hint.icon), 0.1f, 0.8f);
-    Label(card, "Title", Fill(124, 14, 20, page.Pick(96.f, 62.f)), hint.title, Outlined(34, kGold).Left());
-    Label(card, "Text", Fill(124, 56, 20, 12), hint.text, Body(page.Pick(25.f, 22.f), kCream).Left());
+                             page.Pick(Anchored({0.5f, 0.62f}, 0, 0, 490, 150), Top(0, 88, 720, 108)));
+    Panel(card, "Plate", Fill(), Surface::CardNight).SetTouchTarget(false);
+    Pulse(Icon(card, "Icon", Left(24, 2, 76, 76), hint.icon), 0.1f, 0.8f);
+    Label(card, "Title", Fill(124, 14, 20, page.Pick(96.f, 54.f)), hint.title, Outlined(34, kGold).Left());
+    Label(card, "Text", Fill(124, 54, 20, 16), hint.text, Body(page.Pick(25.f, 22.f), kCream).Left());
 
     auto& animator = card.AddComponent<Animator>();
     animator.Add("animShowTut", [&card] {

@@ -57,7 +57,7 @@ constexpr float kTunnelLength = GameDefines::TUNNEL_WIDTH * GAME_UNIT;
 constexpr float kSpeedTriggerX = 2 * GAME_UNIT;
 constexpr float kThemeTriggerX = 7.2f * GAME_UNIT;
 
-constexpr std::array kBirdPerches{Vector2{-0.7f, 3.3f}, Vector2{-2, 2.9f}};
+constexpr std::array kBirdPerches{Vector2{0.3f, 3.4f}, Vector2{-0.75f, 3}};
 
 GameObject& AddAt(GameObject& parent, std::string name, Vector2 position, Vector2 size = {},
                   Vector2 pivot = kBottomLeft) {

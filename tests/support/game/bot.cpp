@@ -12,7 +12,7 @@ namespace {
 
 // A touch point on the road, clear of every button.
 constexpr Vector2 kThumb{0.6f, 0.35f};
-constexpr float kLongestSight = 16;
+constexpr float kForesightSeconds = 2.5f;
 
 // In frames.
 constexpr int kTouchLatency = 2;
@@ -28,6 +28,14 @@ int InFrames(float seconds) {
 bool Stands(Gameplay& game, BasePlayerObject& head) {
     return !head.isJumping() &&
            game.IsInGround(head.GetTransform().AnchoredPosition(), head.AnchoredRect().size.x / 2);
+}
+
+// Nothing that a jump begun now could reach, or would have to make room for.
+bool IsClear(const RoadAhead& road) {
+    constexpr int kReach = 90;
+    return std::ranges::all_of(std::span(road.steps).first(kReach), [&](const RoadAhead::Step& step) {
+        return step.things.empty() && step.floor == road.steps.front().floor;
+    });
 }
 
 }  // namespace
@@ -88,14 +96,15 @@ bool Bot::WantsToJump(Gameplay& game) {
 }
 
 void Bot::Plan(Gameplay& game) {
+    m_nextLook = m_now + kLookInterval;
     const RoadAhead road = Look(game);
+    if (IsClear(road) && !Blocked()) return;
     const JumpPlanner planner(road, game.currentBonusType(), Slack());
     std::optional<JumpPlanner::Jump> jump = planner.NextJump(kTouchLatency);
     if (Blocked()) {
         if (road.pushing && m_now - m_lastAdvance < kPushingPatience) return;
         jump = {kTouchLatency, planner.LongestHold()};
     }
-    m_nextLook = m_now + kLookInterval;
     if (!jump || jump->takeOff > kTouchLatency + kLookInterval + 2 * Slack()) return;
 
     const float frames = static_cast<float>(jump->takeOff - kTouchLatency + DrawError()) - 0.5f;
@@ -132,12 +141,13 @@ bool Bot::WantsToFlap(Gameplay& game) const {
 }
 
 RoadAhead Bot::Look(Gameplay& game) const {
-    float sight = std::min(game.run().road.End() - 0.5f, kLongestSight);
+    float sight = game.run().road.End() - 0.5f;
     if (m_skill.reactionSeconds > 0) {
         const float edge = game.objectHolder().InverseTransformPoint(Camera::Main().VisibleWorld().Max()).x;
         sight = edge / GameDefines::GAME_UNIT - m_skill.reactionSeconds * game.GetCurrenMoveXSpeed();
     }
-    return RoadAhead::Look(game, sight, m_skill.wantsPickups);
+    return RoadAhead::Look(game, std::min(sight, kForesightSeconds * game.GetCurrenMoveXSpeed()),
+                           m_skill.wantsPickups);
 }
 
 bool Bot::Blocked() const {

@@ -11,6 +11,7 @@ constexpr float kFrame = HeadlessPlayer::kFrame;
 constexpr float kDeath = -2000;
 constexpr float kBlocked = -6;
 constexpr float kBlindLanding = -5;
+constexpr float kBlindFrame = -0.25f;
 constexpr float kOffCentre = 50;  // for each frame
 constexpr float kEffort = -0.15f;
 constexpr float kBump = -1;
@@ -113,7 +114,9 @@ std::optional<float> JumpPlanner::Arrival(int step, float before, float y) const
 
 // The next jump cannot begin at once.
 float JumpPlanner::Landing(int step) const {
-    float worth = step < m_road.seenSteps ? 0 : kBlindLanding;
+    float worth = step < m_road.seenSteps
+                      ? 0
+                      : kBlindLanding + kBlindFrame * static_cast<float>(step - m_road.seenSteps);
     for (const int end = step + kRecoveryFrames; step < end && step < std::ssize(m_value); ++step) {
         if (std::abs(Floor(step + 1) - Floor(step)) > kLedgeGrip) return worth + m_runValue[step];
         worth += m_road.steps[step].WorthAt(Floor(step));

@@ -1,5 +1,6 @@
 #include "support/game/run_player.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/game_scene.h"
@@ -26,7 +27,7 @@ public:
     int FirstTunnel() const override { return m_options.tunnelsPassed; }
     void SetChopX(float) override {}
     bool LoadDebugMap(LevelConfig& level) override {
-        if (m_options.levels.empty()) return false;
+        if (m_options.levels.empty() || m_options.randomRoad) return false;
         const int last = static_cast<int>(m_options.levels.size()) - 1;
         const int stretch = Gameplay::Instance()->run().road.tunnelIdx() - FirstTunnel();
         level = m_options.levels[std::min(stretch, last)];
@@ -37,7 +38,17 @@ private:
     RunOptions m_options;
 };
 
+// Lists only a version that no file has.
+void HideLevelFiles() {
+    constexpr int kZonePositions = 6;
+    std::string table = "ZonePosition,Key,Versions\n";
+    for (int position = 0; position < kZonePositions; ++position)
+        table += fmt::format("{},0,none\n", position);
+    Resources::Current().OverrideText("tables/level_versions.csv", table);
+}
+
 void BuildTestScene(GameObject& root, const RunOptions& options) {
+    if (options.randomRoad) HideLevelFiles();
     if (!options.tutorial) GameData().SetHasDoneTutorial(true);
     if (options.profile) options.profile(GameData());
     const GameScene scene = BuildGameScene(root);

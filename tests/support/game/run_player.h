@@ -50,6 +50,8 @@ struct RunOptions {
     // One for each stretch between tunnels; the last is repeated. With none, the game chooses as it always
     // does.
     std::vector<LevelConfig> levels{road::Level(road::Flat(1000))};
+    // In place of `levels`: the game finds no level file, and makes every level at random.
+    bool randomRoad = false;
     // The run starts as if it had passed that many tunnels: at their speed, and with the level that follows.
     int tunnelsPassed = 0;
     // False marks the tutorial as done.

@@ -1,0 +1,189 @@
+// Choosing, generating and laying out levels.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "level/itinerary.h"
+#include "level/level_layout.h"
+#include "level/level_loader.h"
+#include "level/zone_spawn_helper.h"
+#include "platform/scene/resources.h"
+#include "support/headless_player.h"
+
+namespace gravelark {
+namespace {
+
+using namespace ZoneSpawnHelper;
+
+constexpr int kHuge = std::numeric_limits<int>::max();
+
+// One letter for the kind, then column, row and width.
+std::string Terrain(std::vector<int> heights, int maxJump) {
+    LevelConfig level;
+    level.SetHeightMap(std::move(heights));
+    LoadGroundInfoFromHeightMap(level, maxJump);
+    std::ostringstream text;
+    for (const PlacementObjectInfo& piece : level.PlacementObjects) {
+        text << (piece.ObjectType == ObjectType::Hole ? 'H' : 'G') << piece.MapX << ',' << piece.MapY << 'x'
+             << piece.SizeX << ' ';
+    }
+    return text.str();
+}
+
+ZoneParam Zone(int shortJumps, int medium, int longJumps, int impossible, int switches) {
+    ZoneParam zone;
+    zone.Name = "Test Town";
+    zone.ShortJump = shortJumps;
+    zone.MediumJump = medium;
+    zone.LongJump = longJumps;
+    zone.ImposibleJump = impossible;
+    zone.SwitchLane = switches;
+    return zone;
+}
+
+TunnelParam Tunnel(int groups, int least, int most) {
+    TunnelParam tunnel;
+    tunnel.CoinGroup = tunnel.NumHumanGroup = tunnel.NumVehicles = tunnel.NumBombGroup = groups;
+    tunnel.MaxCarRace = tunnel.MaxPlaneRace = groups;
+    tunnel.MinSizeHuman = tunnel.MinVehicleSize = tunnel.MinBombSize = least;
+    tunnel.MaxSizeHuman = tunnel.MaxVehicleSize = tunnel.MaxBombSize = most;
+    return tunnel;
+}
+
+std::multiset<int> GapWidths(const Heights& heights) {
+    std::multiset<int> widths;
+    int width = 0;
+    for (const int height : heights) {
+        if (height == LevelConfig::kGap) {
+            ++width;
+        } else if (width > 0) {
+            widths.insert(std::exchange(width, 0));
+        }
+    }
+    return widths;
+}
+
+TEST(Itinerary, FewerZonesComeRoundAndSpeedUpSooner) {
+    Itinerary itinerary;
+    itinerary.SelectZones({true, true, true, false, true}, false);
+    for (const auto& [tunnel, theme, key] : {std::array{1, 1, 2}, {2, 2, 4}, {3, 4, 6}, {4, 1, 8}}) {
+        EXPECT_EQ(itinerary.ThemeAt(itinerary.ZonePosition(tunnel)), theme);
+        EXPECT_EQ(itinerary.TunnelKey(tunnel), key);
+    }
+    EXPECT_FLOAT_EQ(itinerary.Speed(0), 3);
+    EXPECT_FLOAT_EQ(itinerary.Speed(3), 5.15f);
+    EXPECT_FLOAT_EQ(itinerary.Speed(40), 9.5f);
+
+    itinerary.SelectZones({true}, false);
+    EXPECT_EQ(itinerary.ZonePosition(5), 0);
+    EXPECT_EQ(itinerary.TunnelKey(5), 5);
+    EXPECT_FLOAT_EQ(itinerary.Speed(1), 5.15f);
+}
+
+TEST(LevelLayout, HeightsBecomeGroundHolesAndBuffers) {
+    EXPECT_EQ(Terrain({0, 0, 1, 1, 1, -1, -1, -1, 0}, 3), "G0,0x2 G2,1x3 H5,-3x3 G8,0x1 ");
+    EXPECT_EQ(Terrain({1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0}, 3),
+              "G0,1x1 G4,-3x1 H1,-3x9 G8,-5x1 G10,0x1 ");
+}
+
+TEST(LevelLayout, AHugeLevelIsCutToWhatTheGameCanCarry) {
+    LevelConfig level;
+    level.HeightMap.assign(1'000'000, '0');
+    level.PlacementObjects.assign(100'000, {ObjectType::Human, 1e30f, 1, 5, 0, kHuge});
+    SanitizeLevel(level);
+    EXPECT_LE(level.HeightMap.size(), 4000u);
+    ASSERT_FALSE(level.PlacementObjects.empty());
+    EXPECT_LE(std::ssize(level.PlacementObjects) * level.PlacementObjects[0].Count, 2000);
+}
+
+TEST(LevelLoader, TakesAListedVersionTheHardestKeyOrARandomLevel) {
+    HeadlessPlayer player;
+    const ZoneParam zone = Zone(4, 0, 0, 0, 0);
+    Resources::Current().OverrideText(
+        "tables/level_versions.csv",
+        "ZonePosition,Key,Versions\n1,2,b c\n1,10,d\n1,3,\n-5,1,a\n999999,1,a\n");
+    const std::vector<UIZoneData> tables = LoadZoneDataConfig();
+    ASSERT_EQ(tables.size(), 2u);
+
+    std::set<std::string> paths;
+    for (int draw = 0; draw < 20; ++draw) paths.insert(ChooseLevelPath(zone, &tables[1], 2));
+    EXPECT_EQ(paths, (std::set<std::string>{"levels/test_town_2_b", "levels/test_town_2_c"}));
+    EXPECT_EQ(ChooseLevelPath(zone, &tables[1], 7), "levels/test_town_10_d");
+    EXPECT_EQ(ChooseLevelPath(zone, nullptr, 7), "levels/test_town_7_a");
+    EXPECT_TRUE(player.Problems().empty());
+    EXPECT_EQ(ChooseLevelPath(zone, &tables[1], 3), "levels/test_town_3_a");
+    EXPECT_EQ(player.Problems(), std::vector<std::string>{"Loading Error"});
+
+    LevelConfig stored;
+    stored.HeightMap = "0011";
+    Resources::Current().OverrideText("levels/test_town_10_d.json", stored.ToJson());
+    EXPECT_EQ(LoadLevel(zone, &tables[1], 7, 3).HeightMap, "0011");
+    Resources::Current().OverrideText("levels/test_town_10_d.json", "{broken");
+    EXPECT_EQ(GapWidths(LoadLevel(zone, &tables[1], 7, 3).GetHeightMap()).size(), 4u);
+    EXPECT_EQ(player.Problems().back(), "FILE NOT FOUND: levels/test_town_10_d Do RANDOM");
+}
+
+TEST(LevelLoader, DrawsBonusesByTheirChanceAndVehiclesByTheirKind) {
+    HeadlessPlayer player;
+    std::map<int, std::set<int>> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        std::vector<PlacementObjectInfo> placements{
+            {.ObjectType = ObjectType::Bonus, .MapX = 0, .Count = -1},
+            {.ObjectType = ObjectType::Bonus, .MapX = 1, .Count = 100},
+            {.ObjectType = ObjectType::Vehicle, .MapX = 2, .Count = 1},
+            {.ObjectType = ObjectType::Vehicle, .MapX = 3, .Count = 4},
+            {.ObjectType = ObjectType::Vehicle, .MapX = 4, .Count = kHuge}};
+        DrawBonusesAndVehicles(placements, {BonusType::Tsunami, BonusType::GoldZ});
+        ASSERT_EQ(placements.size(), 4u);
+        for (const PlacementObjectInfo& placement : placements) drawn[placement.MapX].insert(placement.Count);
+    }
+    EXPECT_EQ(drawn, (std::map<int, std::set<int>>{{1, {1, 8}}, {2, {2, 3}}, {3, {5, 6, 7}}, {4, {0}}}));
+    EXPECT_EQ(RandomNextBonusType({}), BonusType::Ninja);
+}
+
+TEST(ZoneGenerator, MakesEachJumpAsWideAsItsKindAndNarrowerBeforeAHigherLane) {
+    HeadlessPlayer player;
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_EQ(GapWidths(RandomZoneMap(Zone(1, 1, 1, 1, 0), 0, 9)), (std::multiset{5, 7, 9, 11}));
+        const Heights lanes = RandomZoneMap(Zone(0, 0, 6, 0, 9), 0, 9);
+        EXPECT_EQ(lanes.front(), 0);
+        const auto climb = std::ranges::find(lanes, 1);
+        ASSERT_NE(climb, lanes.end());
+        EXPECT_EQ(*GapWidths({lanes.begin(), climb + 1}).rbegin(), 6);
+    }
+    EXPECT_EQ(RandomZoneMap(Zone(0, 0, 0, 0, 3), 0, 3), (Heights{0, 0}));
+}
+
+TEST(ZoneGenerator, PutsThingsOnFlatGroundAndClearOfEachOther) {
+    HeadlessPlayer player;
+    std::set<ObjectType> kinds;
+    for (int draw = 0; draw < 50; ++draw) {
+        const Heights heights = RandomZoneMap(Zone(2, 2, 2, 0, 2), 0, 5);
+        std::set<int> taken;
+        for (const PlacementObjectInfo& thing : RandomObjects(heights, Tunnel(2, 1, 4))) {
+            kinds.insert(thing.ObjectType);
+            const bool floats = thing.ObjectType == ObjectType::Diamond ||
+                                thing.ObjectType == ObjectType::Bonus ||
+                                thing.ObjectType == ObjectType::PlaneRace;
+            ASSERT_GE(thing.MapX, 2);
+            for (int column = thing.MapX; column < thing.MapX + std::ceil(thing.SizeX); ++column) {
+                ASSERT_TRUE(taken.insert(column).second);
+                ASSERT_TRUE(heights.at(column) == thing.MapY || floats);
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 7u);
+}
+
+TEST(ZoneGenerator, ClampsSettingsBeyondItsLimits) {
+    HeadlessPlayer player;
+    for (const int wild : {-kHuge, -1, 1, 3, kHuge}) {
+        const Heights heights = RandomZoneMap(Zone(wild, 0, 0, 0, wild), 0, wild);
+        EXPECT_LT(heights.size(), 4000u);
+        EXPECT_LE(RandomObjects(heights, Tunnel(wild, wild, -wild)).size(), 32u);
+        EXPECT_LE(RandomObjects(heights, Tunnel(4, -wild, wild)).size(), 32u);
+    }
+}
+
+}  // namespace
+}  // namespace gravelark
