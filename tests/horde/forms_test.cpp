@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/camera.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "run/core/run.h"
 #include "run/objects/bomb_object.h"
 #include "run/objects/diamond_object.h"
 #include "run/objects/human_object.h"
@@ -173,6 +174,19 @@ TEST(Forms, AMagnetDrawsCoinsInFromItsLevelOn) {
             EXPECT_EQ(player.Game().goldCollected(), level == firstLevel) << ToString(form) << level;
             EXPECT_EQ(player.Audio().Starts("Gold_Magnet"), level == firstLevel);
         }
+    }
+}
+
+TEST(Forms, AWonCoinRollTurnsAnOncomingCarIntoACoinAndHarmsNobody) {
+    for (const BonusType form : {None, Ninja, Dragon, Quarterback, Balloons, RiderZ}) {
+        SCOPED_TRACE(ToString(form));
+        FormPlayer player(form, 0);
+        player.Game().run().starterItems.marks[ToInt(ConsumeType::CoinCar)] = true;
+        player.PlaceAhead<MovingCar>(road::OncomingCar(0));
+        player.Seconds(4);
+        EXPECT_EQ(player.Game().goldCollected(), 1);
+        EXPECT_EQ(player.Units(), 3);
+        EXPECT_EQ(player.Audio().Starts("Exp_Car_4"), 0);
     }
 }
 
