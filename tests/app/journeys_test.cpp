@@ -4,6 +4,7 @@
 #include "data/profile/local_player_profile.h"
 #include "data/statistics/local_statistics_tracker.h"
 #include "foundation/kit/views.h"
+#include "frontend/widgets/back_btn_manager.h"
 #include "platform/clients/analytics_clients.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scenes.h"
@@ -191,6 +192,23 @@ TEST(Journey, TheBackKeyClosesTheMenusPopupsAndThenAsksToQuit) {
     EXPECT_TRUE(player.QuitRequested());
 }
 
+TEST(Journey, TheBackKeyReturnsFromTheShopToTheResultAndSkipsTheSpentConsumables) {
+    AppPlayer player;
+    player.ReachMenu([](UserData& profile) { profile.consumeObjects()[0] = 1; });
+    player.FinishRun(3, 40);
+    const int gold = GameData().gold();
+    player.Tap("Result/btn_shop");
+    player.Settle();
+    player.Back();
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("btnHome"));
+    EXPECT_FALSE(IsViewVisible("MainMenu"));
+    player.Back();
+    player.Settle();
+    EXPECT_TRUE(AtBareMenu(player));
+    EXPECT_EQ(GameData().gold(), gold);
+}
+
 TEST(Journey, OfflineTheGameStartsInTimeAndOnlyVideosAndTheLeaderboardAreMissing) {
     AppPlayer player;
     player.GetDevice().reachability = Reachability::NotReachable;
@@ -261,8 +279,8 @@ bool FindsTheMenu(AppPlayer& player) {
         if (AtBareMenu(player)) return true;
         if (player.CanTap("btnLeave")) {
             player.Tap("btnLeave");
-        } else if (player.CanTap("Chest/btnOpen")) {
-            player.Tap("Chest/btnOpen");
+        } else if (player.CanTap("Chest/btn_open")) {
+            player.Tap("Chest/btn_open");
         } else {
             player.Back();
         }
@@ -274,16 +292,20 @@ class Fumbling : public testing::TestWithParam<int> {};
 
 TEST_P(Fumbling, NeverLeavesThePlayerWithoutAWayOut) {
     AppPlayer player({.seed = static_cast<std::uint64_t>(GetParam())});
-    player.ReachMenu();
+    player.ReachMenu([](UserData& profile) {
+        profile.SetGold(3000);
+        profile.consumeObjects()[0] = GetParam() % 2 * 3;
+    });
     SeededRandomSource dice(GetParam());
     for (int spell = 0; spell < 8; ++spell) {
         for (int i = 0; i < 40; ++i) Fumble(player, dice);
         ASSERT_TRUE(FindsTheMenu(player)) << testing::PrintToString(player.Texts());
         ASSERT_EQ(Time::Scale(), 1);
+        ASSERT_TRUE(BackBtnManager::Instance()->canBackBtn);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, Fumbling, testing::Range(1, 4));
+INSTANTIATE_TEST_SUITE_P(Journey, Fumbling, testing::Range(1, 5));
 
 }  // namespace
 }  // namespace gravelark

@@ -6,6 +6,7 @@
 #include "foundation/sound/music_manager.h"
 #include "frontend/widgets/back_btn_manager.h"
 #include "frontend/widgets/video_offers.h"
+#include "platform/render/canvas_group.h"
 #include "run/display/run_views.h"
 #include "services/analytics/tracking_manager.h"
 #include "services/leaderboard/google_leaderboard.h"
@@ -66,7 +67,9 @@ void UIResult::BuildPage(const Page& page) {
 
 void UIResult::BuildScore(const Page& page, GameObject& area) {
     Panel(area, "Plate", Fill(), Surface::CardNight);
-    Sunburst(area, "Light", At(0, 36, 200, 132), kPink);
+    GameObject& inside = Group(area, "Inside", Fill(5));
+    inside.AddComponent<RectMask>();
+    Sunburst(inside, "Light", At(0, 40, 290, 290), kPurple);
     Pulse(Icon(area, "Brain", At(0, 42, 100, 100), "brain"));
     txtScore.Set(page, Label(area, "txtScore", At(0, -36, 230, 70), "", Outlined(68)));
     Label(area, "Caption", At(0, -82, 200, 22), "BRAINS", Body(19, kLilac));
