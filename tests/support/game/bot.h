@@ -28,6 +28,8 @@ struct BotSkill {
 
     // A practised player.
     static BotSkill Human(std::uint64_t seed = 1) { return {0.25f, 0.035f, seed}; }
+    // Somebody in their first few runs.
+    static BotSkill Novice(std::uint64_t seed = 1) { return {0.35f, 0.09f, seed}; }
 };
 
 class Bot {
