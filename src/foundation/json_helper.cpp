@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/parse_number.h"
+#include "foundation/utility/text.h"
 
 namespace gravelark::JsonHelper {
 namespace {
@@ -61,8 +62,7 @@ bool GetBool(const json& node, std::string_view key, bool defaultVal) {
     const json* member = Member(node, key);
     if (!member) return defaultVal;
     if (member->is_number()) return member->get<double>() != 0;
-    std::string word(Trimmed(TextOf(*member)));
-    for (char& letter : word) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string word = UtilityHandler::ToLowerFast(Trimmed(TextOf(*member)));
     if (word != "true" && word != "false")
         throw std::invalid_argument(std::string(key) + " is not a boolean");
     return word == "true";

@@ -2,10 +2,13 @@
 
 namespace gravelark {
 
-std::string FormatN0(std::int64_t amount) {
+std::string FormatN0(std::int64_t amount, char separator) {
+    constexpr int kGroup = 3;
     std::string text = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
+    for (int at = static_cast<int>(text.size()) - kGroup; at > firstDigit; at -= kGroup) {
+        text.insert(at, 1, separator);
+    }
     return text;
 }
 

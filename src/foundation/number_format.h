@@ -7,6 +7,6 @@
 namespace gravelark {
 
 // The format "N0" of the culture "en-US": 1500 is "1,500".
-std::string FormatN0(std::int64_t amount);
+std::string FormatN0(std::int64_t amount, char separator = ',');
 
 }  // namespace gravelark

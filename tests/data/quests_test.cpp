@@ -144,7 +144,8 @@ TEST(Quests, AnEmptySlotDealsAWholeGroup) {
     Resources::Current().OverrideText(
         "tables/config_quests.csv",
         "Id,Status,IdGroup,PotionRequire,Nb01Min,Nb01Max,RanBg\n"
-        "MISSION_7,1,1,0,5,6,1\nMISSION_8,1,1,9\nMISSION_9,1,1,-1\nMISSION_10,1,1,0");
+        "MISSION_7,1,1,0,5,6,1\nMISSION_8,1,1,9\nMISSION_9,1,1,-1\nMISSION_10,1,1,0\n"
+        "MISSION_11,1,0,-1");
     std::set<int> targets, zones;
     for (int deal = 0; deal < 60; ++deal) {
         auto& quests = GameData().activeQuests();

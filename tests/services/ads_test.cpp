@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/clients/deployment.h"
+#include "platform/scene/input.h"
 #include "platform/scene/time.h"
 #include "services/ads/ads_manager.h"
 #include "services/scripted_ads.h"
@@ -372,8 +373,18 @@ TEST(StandInVideoTest, CountsDownWhileTheGameWaitsAndTheBackKeySkipsIt) {
     EXPECT_EQ(player.TextOf("StandInVideo/Progress"), "Reward in 3");
     EXPECT_EQ(Time::UnscaledNow(), start);
     EXPECT_TRUE(AudioListener::Pause());
+    AudioListener::SetPause(false);  // as when the window gets the focus back
+    player.Frames();
+    EXPECT_TRUE(AudioListener::Pause());
 
+    struct BackKeyWatcher : Component {
+        void Update() override { heard |= Input::KeyDown(Key::Back) || Input::KeyUp(Key::Back); }
+        bool heard = false;
+    };
+    const auto& game = GameObject::Create("Game").AddComponent<BackKeyWatcher>();
     player.Back();
+    player.Frames(2);
+    EXPECT_FALSE(game.heard);
     EXPECT_EQ(answer, AdError::SKIP_AD);
     EXPECT_FALSE(player.IsVisible("StandInVideo"));
 }

@@ -1,9 +1,11 @@
 #include "data/config/config_tables.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "foundation/parse_number.h"
+#include "foundation/utility/text.h"
 
 namespace gravelark {
 namespace {
@@ -49,11 +51,8 @@ std::vector<Row> RowsWithNumber(const CSVSheet& sheet, std::string_view column) 
 }  // namespace
 
 std::string ZoneParam::GetIdName() const {
-    std::string idName = Name;
-    for (char& letter : idName) {
-        if (letter == ' ') letter = '_';
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
+    std::string idName = UtilityHandler::ToLowerFast(Name);
+    std::ranges::replace(idName, ' ', '_');
     return idName;
 }
 

@@ -23,9 +23,11 @@ bool IsEligible(const QuestInfo& row, UserData& data) {
            std::ranges::none_of(data.activeQuests(), isThisQuest);
 }
 
+// Group 0 holds the daily missions. Counting it would let a deal draw a group that does not exist.
 int CountGroups(const std::vector<QuestInfo>& table) {
     std::set<int> groups;
     for (const QuestInfo& row : table) groups.insert(row.IdGroup);
+    groups.erase(0);
     return static_cast<int>(groups.size());
 }
 

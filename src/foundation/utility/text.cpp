@@ -5,6 +5,8 @@
 #include <locale>
 #include <stdexcept>
 
+#include "foundation/number_format.h"
+
 namespace gravelark::UtilityHandler {
 namespace {
 
@@ -25,16 +27,6 @@ std::string Mapped(std::string_view text, char (*map)(char)) {
     return mapped;
 }
 
-std::string Grouped(std::int64_t number, char separator) {
-    constexpr int kGroup = 3;
-    std::string text = std::to_string(number);
-    const int firstDigit = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - kGroup; at > firstDigit; at -= kGroup) {
-        text.insert(at, 1, separator);
-    }
-    return text;
-}
-
 char DeviceGroupSeparator() {
     try {
         return std::use_facet<std::numpunct<char>>(std::locale("")).thousands_sep();
@@ -46,11 +38,11 @@ char DeviceGroupSeparator() {
 }  // namespace
 
 std::string FormatMoneyText(std::int64_t money) {
-    return Grouped(money, ',');
+    return FormatN0(money);
 }
 
 std::string FormatThousandSeparator(std::int64_t number) {
-    return Grouped(number, DeviceGroupSeparator());
+    return FormatN0(number, DeviceGroupSeparator());
 }
 
 std::string FormatStringDelimiter(std::string_view text) {

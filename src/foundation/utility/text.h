@@ -7,7 +7,7 @@
 
 namespace gravelark::UtilityHandler {
 
-// "1,234,567", on every device: the form in which the game shows amounts.
+// "1,234,567", on every device.
 std::string FormatMoneyText(std::int64_t money);
 // The same with the group separator of the device's locale.
 std::string FormatThousandSeparator(std::int64_t number);

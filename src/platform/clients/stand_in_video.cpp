@@ -28,7 +28,10 @@ bool StandInVideo::Play(bool rewarded, std::function<void(Ending)> onEnd) {
 
 void StandInVideo::Advance(float seconds) {
     m_secondsLeft = std::max(0.f, m_secondsLeft - seconds);
-    if (Input::KeyDown(Key::Back)) Skip();
+    // On the release, which the game would otherwise get and take for a press of its own.
+    if (Input::KeyUp(Key::Back)) Skip();
+    // The game ends the audio pause whenever the application resumes.
+    if (!AudioListener::Pause()) AudioListener::SetPause(true);
     if (m_skipped || m_secondsLeft == 0) {
         Cover::Lift();
         AudioListener::SetPause(m_audioWasPaused);

@@ -1,10 +1,12 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -13,6 +15,8 @@ namespace gravelark {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryExtension = ".tmp";
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -69,7 +73,7 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::error_code
 
 std::error_code WriteTextFile(const std::string& path, std::string_view text) {
     // Named after the process, so that two copies of the game cannot write into each other's file.
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    const std::string temporary = path + "." + std::to_string(getpid()).append(kTemporaryExtension);
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) return LastError();
     if (file.WriteAll(text) && file.Sync() && file.Close() && rename(temporary.c_str(), path.c_str()) == 0) {
@@ -78,6 +82,16 @@ std::error_code WriteTextFile(const std::string& path, std::string_view text) {
     const std::error_code error = LastError();
     unlink(temporary.c_str());
     return error;
+}
+
+void RemoveAbandonedWrites(const std::string& folder) {
+    for (const std::string& path : ListFiles(folder, kTemporaryExtension)) {
+        const std::string_view stem(path.data(), path.size() - kTemporaryExtension.size());
+        const std::string_view number = stem.substr(stem.rfind('.') + 1);
+        pid_t writer = 0;
+        const bool isOurs = std::from_chars(number.begin(), number.end(), writer).ptr == number.end();
+        if (isOurs && writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) unlink(path.c_str());
+    }
 }
 
 bool CreateFolder(const std::string& path) {

@@ -17,6 +17,9 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::error_code
 // new one. Returns what went wrong, if anything did.
 [[nodiscard]] std::error_code WriteTextFile(const std::string& path, std::string_view text);
 
+// Deletes the temporary files of writers that were killed; those of running processes stay.
+void RemoveAbandonedWrites(const std::string& folder);
+
 // With its missing parents. True when the folder exists afterwards.
 bool CreateFolder(const std::string& path);
 

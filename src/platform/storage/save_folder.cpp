@@ -137,7 +137,9 @@ private:
     std::thread m_thread;
 };
 
-SaveFolder::SaveFolder(std::string path) : m_path(std::move(path)), m_writer(std::make_unique<Writer>()) {}
+SaveFolder::SaveFolder(std::string path) : m_path(std::move(path)), m_writer(std::make_unique<Writer>()) {
+    RemoveAbandonedWrites(m_path);
+}
 
 SaveFolder::~SaveFolder() = default;
 

@@ -15,13 +15,13 @@ void AdsManager::Admob_Init() {
     AdMobClient::Get().Initialize(Deployment().Text("/ads/admob/appId"));
 
     ADMOB_INTER_OBJ = MakeEntry(AdsNetwork::ADMOB, AdsType::INTER);
-    ADMOB_INTER_OBJ.OnCheckLoaded = [this] { return Admob_interAds.ad->IsLoaded(); };
+    ADMOB_INTER_OBJ.OnCheckLoaded = [this] { return Admob_IsReadyInter(); };
     ADMOB_INTER_OBJ.ShowAds = [this] { Admob_ShowInter(); };
     ADMOB_REWARD_OBJ = MakeEntry(AdsNetwork::ADMOB, AdsType::REWARDED);
-    ADMOB_REWARD_OBJ.OnCheckLoaded = [this] { return Admob_rewardAds.ad->IsLoaded(); };
+    ADMOB_REWARD_OBJ.OnCheckLoaded = [this] { return Admob_IsReadyReward(); };
     ADMOB_REWARD_OBJ.ShowAds = [this] { Admob_ShowReward(); };
     ADMOB_BANNER_OBJ = MakeEntry(AdsNetwork::ADMOB, AdsType::BANNER);
-    ADMOB_BANNER_OBJ.OnCheckLoaded = [] { return true; };
+    ADMOB_BANNER_OBJ.OnCheckLoaded = Admob_IsReadyBanner;
     ADMOB_BANNER_OBJ.ShowAds = [this] { Admob_ShowBanner(); };
     ADMOB_BANNER_OBJ.HideAds = [this] { Admob_HideBanner(); };
 

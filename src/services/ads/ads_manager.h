@@ -161,6 +161,7 @@ private:
     void Ironsrc_Init();
     bool Ironsrc_IsReadyInter() const;
     bool Ironsrc_IsReadyReward() const;
+    static bool Ironsrc_IsReadyBanner() { return true; }
     void Ironsrc_ShowInter();
     void Ironsrc_ShowReward();
     void Ironsrc_ShowBanner();
@@ -173,6 +174,9 @@ private:
     // admob_adapter.cpp
     using AdMobHandler = void (AdsManager::*)(AdMobClient::AdEvent, const std::string&);
     void Admob_Init();
+    bool Admob_IsReadyInter() const { return Admob_interAds.ad->IsLoaded(); }
+    bool Admob_IsReadyReward() const { return Admob_rewardAds.ad->IsLoaded(); }
+    static bool Admob_IsReadyBanner() { return true; }
     void Admob_Load(AdMobSlot& slot, AdMobClient::Format format, const AdsDisplayObj& entry,
                     AdMobHandler handler);
     void Admob_LoadInter();

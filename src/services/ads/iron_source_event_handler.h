@@ -16,6 +16,14 @@ private:
     void Start() override;
 
     static void OnEvent(IronSourceClient::AdEvent event);
+    static void RewardedVideoAdOpenedEvent();
+    static void RewardedVideoAdClosedEvent();
+    static void RewardedVideoAdRewardedEvent();
+    static void RewardedVideoAdShowFailedEvent();
+    static void OnIntersialAdOpen();
+    static void OnIntersialAdClose();
+    static void OnIntersialAdLoadFailed();
+    static void OnIntersialAdShowFailed();
     static void ResumeGame();
 };
 

@@ -24,27 +24,52 @@ void IronSourceEventHandler::Start() {
 
 void IronSourceEventHandler::OnEvent(IronSourceClient::AdEvent event) {
     using enum IronSourceClient::AdEvent;
-    AdsManager& ads = *AdsManager::Instance();
     switch (event) {
-        case RewardedOpened:
-        case InterstitialOpened: ads.FreezeGame(AdsManager::AdsNetwork::IRONSRC); break;
-        case Rewarded: ads.IronSrc_onRewardAds(); break;
-        case RewardedClosed:
-            ResumeGame();
-            ads.IronSrc_onAdsSkipped();
-            break;
-        case InterstitialClosed:
-            ResumeGame();
-            ads.IronSrc_onIntersialAdClose();
-            IronSourceClient::Get().LoadInterstitial();
-            break;
-        case RewardedShowFailed:
-        case InterstitialShowFailed:
-            ResumeGame();
-            ads.IronSrc_onIntersialAdFailed();
-            break;
-        case InterstitialLoadFailed: IronSourceClient::Get().LoadInterstitial(); break;
+        case RewardedOpened: return RewardedVideoAdOpenedEvent();
+        case RewardedClosed: return RewardedVideoAdClosedEvent();
+        case Rewarded: return RewardedVideoAdRewardedEvent();
+        case RewardedShowFailed: return RewardedVideoAdShowFailedEvent();
+        case InterstitialOpened: return OnIntersialAdOpen();
+        case InterstitialClosed: return OnIntersialAdClose();
+        case InterstitialLoadFailed: return OnIntersialAdLoadFailed();
+        case InterstitialShowFailed: return OnIntersialAdShowFailed();
     }
+}
+
+void IronSourceEventHandler::RewardedVideoAdOpenedEvent() {
+    OnIntersialAdOpen();
+}
+
+void IronSourceEventHandler::RewardedVideoAdClosedEvent() {
+    ResumeGame();
+    AdsManager::Instance()->IronSrc_onAdsSkipped();
+}
+
+void IronSourceEventHandler::RewardedVideoAdRewardedEvent() {
+    AdsManager::Instance()->IronSrc_onRewardAds();
+}
+
+void IronSourceEventHandler::RewardedVideoAdShowFailedEvent() {
+    OnIntersialAdShowFailed();
+}
+
+void IronSourceEventHandler::OnIntersialAdOpen() {
+    AdsManager::Instance()->FreezeGame(AdsManager::AdsNetwork::IRONSRC);
+}
+
+void IronSourceEventHandler::OnIntersialAdClose() {
+    ResumeGame();
+    AdsManager::Instance()->IronSrc_onIntersialAdClose();
+    IronSourceClient::Get().LoadInterstitial();
+}
+
+void IronSourceEventHandler::OnIntersialAdLoadFailed() {
+    IronSourceClient::Get().LoadInterstitial();
+}
+
+void IronSourceEventHandler::OnIntersialAdShowFailed() {
+    ResumeGame();
+    AdsManager::Instance()->IronSrc_onIntersialAdFailed();
 }
 
 // The completion that follows puts the game's own time scale back.
@@ -71,7 +96,7 @@ void AdsManager::Ironsrc_Init() {
 
     IRONSRC_BANNER_OBJ = MakeEntry(AdsNetwork::IRONSRC, AdsType::BANNER);
     IRONSRC_BANNER_OBJ.isLoaded = true;
-    IRONSRC_BANNER_OBJ.OnCheckLoaded = [] { return true; };
+    IRONSRC_BANNER_OBJ.OnCheckLoaded = Ironsrc_IsReadyBanner;
     IRONSRC_BANNER_OBJ.ShowAds = [this] { Ironsrc_ShowBanner(); };
     IRONSRC_BANNER_OBJ.HideAds = [this] { Ironsrc_HideBanner(); };
 }

@@ -1,6 +1,8 @@
 #include "services/analytics/tracking_manager.h"
 
-#include <cctype>
+#include <algorithm>
+
+#include "foundation/utility/text.h"
 
 namespace gravelark {
 namespace {
@@ -10,10 +12,8 @@ constexpr int kSessionTimeoutSeconds = 30 * 60;
 
 // "Start Round" becomes "start_round".
 std::string ThirdServiceName(std::string name) {
-    for (char& letter : name) {
-        letter = letter == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return name;
+    std::ranges::replace(name, ' ', '_');
+    return UtilityHandler::ToLowerFast(name);
 }
 
 }  // namespace

@@ -92,6 +92,11 @@ TEST_F(Storage, AKilledWriterLeavesTheOldTextOrTheNewOne) {
         const std::optional<std::string> left = ReadTextFile(path);
         ASSERT_TRUE(left == texts[0] || left == texts[1]) << "killed after " << microseconds;
     }
+
+    const std::string stillWriting = path + "." + std::to_string(getpid()) + ".tmp";
+    ASSERT_FALSE(WriteTextFile(stillWriting, ""));
+    const SaveFolder nextLaunch(PathOf(""));
+    EXPECT_EQ(ListFiles(PathOf(""), ".tmp"), std::vector{stillWriting});
 }
 
 }  // namespace
