@@ -1,23 +1,21 @@
 #include "app/main_scene.h"
 
 #include "app/online_run_services.h"
+#include "app/run_screens.h"
 #include "foundation/popups/ui_popup.h"
 #include "foundation/popups/ui_popup_toast.h"
 #include "frontend/front_end.h"
 #include "frontend/menu/menu_view.h"
 #include "frontend/meta/meta_screens.h"
 #include "frontend/results/pause_view.h"
-#include "frontend/results/ui_result.h"
 #include "frontend/results/ui_second_chance.h"
 #include "frontend/shop/shops.h"
 #include "frontend/startup/camera_control.h"
 #include "frontend/startup/ui_loading.h"
-#include "frontend/widgets/back_btn_manager.h"
 #include "frontend/widgets/ui_setting.h"
 #include "frontend/widgets/ui_token_reward.h"
 #include "platform/device/device.h"
 #include "platform/scene/resources.h"
-#include "run/display/run_views.h"
 #include "run/gameplay.h"
 #include "services/leaderboard/leaderboard_view.h"
 
@@ -25,26 +23,6 @@ namespace gravelark {
 namespace {
 
 constexpr char kBootScene[] = "Boot";
-
-BackBtnManager& AddBackKey(GameObject& root, RunHooks& hooks) {
-    auto& backKey = root.AddComponent<BackBtnManager>();
-    hooks.viewOpened.Add(backKey, [&backKey](std::string_view name) { backKey.AddView(name); });
-    hooks.endGameChanged.Add(backKey, [&backKey](bool ended) { backKey.isEndGame = ended; });
-    return backKey;
-}
-
-UIResult& AddResult(GameObject& canvas, Gameplay& gameplay, BackBtnManager& backKey) {
-    UIResult& result = UIResult::Build(canvas);
-    // A run that is left from the pause view arrives with the menu up.
-    FindView(views::kResult)->onShowStart.Add([] { HideView(views::kMainMenu, ViewChange::Instant); });
-    result.onHome.Add([&backKey] { backKey.CloseTopView(); });
-    result.onPlayAgain.Add([&backKey, &gameplay] {
-        backKey.CloseTopView();
-        HideView(views::kMainMenu, ViewChange::Instant);
-        gameplay.CheckBuffAndEnterGame();
-    });
-    return result;
-}
 
 void AddMenuPopups(GameObject& canvas, RunHooks& hooks) {
     UISetting::Build(canvas).statusPanelShown.Add([&hooks](bool shown) { hooks.statusPanelShown(shown); });
@@ -73,7 +51,7 @@ GameScene BuildMainScene(GameObject& root) {
     const MenuView& menu = MenuView::Build(canvas, gameplay);
     BuildPauseView(canvas);
     UISecondChance::Build(canvas);
-    const UIResult& result = AddResult(canvas, gameplay, backKey);
+    const UIResult& result = AddResult(canvas, gameplay, backKey, UIResult::Exits::HomeOrPlayAgain);
     AddMenuPopups(canvas, gameplay.hooks());
     AddFeatures({canvas, gameplay, menu.Slots(), result.Slots()});
     return scene;

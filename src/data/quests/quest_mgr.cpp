@@ -3,10 +3,13 @@
 #include "data/config/data_config_mrg.h"
 #include "data/profile/local_player_profile.h"
 #include "foundation/singleton.h"
+#include "foundation/utility/text.h"
 #include "platform/scene/random.h"
 
 namespace gravelark {
 namespace {
+
+using UtilityHandler::ReplaceAll;
 
 bool Passes(int reported, QuestOperator comparison, int own) {
     switch (comparison) {
@@ -28,12 +31,6 @@ void ForActiveQuests(int questId, Visitor visit) {
 
 int DrawInclusive(int least, int most) {
     return Random::Range(least, Saturate(most + std::int64_t{1}));
-}
-
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != text.npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ std::string FormatThousandSeparator(std::int64_t number) {
     return FormatN0(number, DeviceGroupSeparator());
 }
 
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
+    for (auto at = text.find(placeholder); at != text.npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+}
+
 std::string FormatStringDelimiter(std::string_view text) {
     std::string expanded;
     for (const char c : text) {

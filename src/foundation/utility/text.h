@@ -12,6 +12,9 @@ std::string FormatMoneyText(std::int64_t money);
 // The same with the group separator of the device's locale.
 std::string FormatThousandSeparator(std::int64_t number);
 
+// `placeholder` must not be empty.
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value);
+
 // Turns the escapes \n and \t into a line feed and a tab.
 std::string FormatStringDelimiter(std::string_view text);
 

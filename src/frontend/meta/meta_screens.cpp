@@ -25,22 +25,21 @@ void BuildMissions(const FrontEnd& front) {
     });
 }
 
-void BuildConsumables(const FrontEnd& front) {
-    // A pack of civilians changes nothing in a run, so no chest holds one.
-    UIChest::Build(front.canvas).RatioPrizeList = {0, 25, 25, 25, 26};
-    UIBuff::Build(front.canvas);
+}  // namespace
 
-    StarterItemBar& bar = StarterItemBar::Build(*front.canvas.FindDescendant("InGame"));
-    RunHooks& hooks = front.gameplay.hooks();
+void BuildConsumables(GameObject& canvas, RunHooks& hooks) {
+    UIBuff::Build(canvas);
+
+    StarterItemBar& bar = StarterItemBar::Build(*canvas.FindDescendant("InGame"));
     hooks.starterItemStocked.Add(bar, [&bar](int slot, bool stocked) { bar.SetStocked(slot, stocked); });
     hooks.starterItemSpent.Add(bar, [&bar](int slot) { bar.MarkSpent(slot); });
 }
 
-}  // namespace
-
 void BuildMeta(const FrontEnd& front) {
     BuildMissions(front);
-    BuildConsumables(front);
+    // A pack of civilians changes nothing in a run, so no chest holds one.
+    UIChest::Build(front.canvas).RatioPrizeList = {0, 25, 25, 25, 26};
+    BuildConsumables(front.canvas, front.gameplay.hooks());
     DailyGiftManager& gifts = DailyGiftManager::Build(front.canvas);
     front.menu.Fill(ScreenSlot::Gift, [&gifts](const kit::Page& page) { gifts.BuildDoor(page); });
     LuckySpin::Build(front.canvas);

@@ -4,8 +4,12 @@
 
 namespace gravelark {
 
+class GameObject;
 struct FrontEnd;
+struct RunHooks;
 
 void BuildMeta(const FrontEnd& front);
+// Just the choice of consumables before a run, and their bar in it.
+void BuildConsumables(GameObject& canvas, RunHooks& hooks);
 
 }  // namespace gravelark

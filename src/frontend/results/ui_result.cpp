@@ -28,7 +28,7 @@ Text& AddFigureCard(Parent parent, std::string_view name, const Place& place, st
 
 }  // namespace
 
-UIResult& UIResult::Build(GameObject& canvas) {
+UIResult& UIResult::Build(GameObject& canvas, Exits exits) {
     View& view = AddView(canvas, views::kResult);
     auto& result = view.GetObject().AddComponent<UIResult>();
     // First, so that the rating prompt lies above it on the stack.
@@ -38,11 +38,11 @@ UIResult& UIResult::Build(GameObject& canvas) {
         result.ShowRateUI();
     });
     view.onHideStart.Add([&result] { result.PlaySoundBG(); });
-    BuildPages(view, [&](const Page& page) { result.BuildPage(page); });
+    BuildPages(view, [&](const Page& page) { result.BuildPage(page, exits); });
     return result;
 }
 
-void UIResult::BuildPage(const Page& page) {
+void UIResult::BuildPage(const Page& page, Exits exits) {
     const DialogParts dialog = Dialog(page, page.Pick(At(0, -22, 490, 590), At(0, -42, 560, 424)), "RUN OVER",
                                       {.closeButton = false});
     BuildScore(page, Group(dialog, "Score", page.Pick(TopBand(4, 206), TopLeft(0, 4, 260, 232))));
@@ -56,13 +56,18 @@ void UIResult::BuildPage(const Page& page) {
                fmt::format("+{} GOLD", kVideoGold), Tone::Purple, "video")
         .OnClick([this] { ShowAdsAndGetCoin(kVideoGold); });
 
+    ReserveSlots(page);
+
     const float height = page.Pick(86.f, 78.f);
+    if (exits == Exits::HomeOnly) {
+        TextButton(dialog, "btnHome", Bottom(0, 0, 340, height), "CONTINUE").OnClick([this] { onHome(); });
+        return;
+    }
     const float homeWidth = page.Pick(110.f, 140.f);
     TextButton(dialog, "btnHome", BottomLeft(0, 0, homeWidth, height), "", Tone::Orange, "home")
         .OnClick([this] { onHome(); });
     TextButton(dialog, "btnPlayAgain", BottomRight(0, 0, page.Pick(312.f, 352.f), height), "PLAY AGAIN")
         .OnClick([this] { onPlayAgain(); });
-    ReserveSlots(page);
 }
 
 void UIResult::BuildScore(const Page& page, GameObject& area) {

@@ -8,7 +8,10 @@ namespace gravelark {
 
 class UIResult : public Component {
 public:
-    static UIResult& Build(GameObject& canvas);
+    // `HomeOnly` gives it one wide button, which raises `onHome`.
+    enum class Exits { HomeOrPlayAgain, HomeOnly };
+
+    static UIResult& Build(GameObject& canvas, Exits exits = Exits::HomeOrPlayAgain);
 
     void InitScore();
     void ShowRateUI();
@@ -21,7 +24,7 @@ public:
     Event<> onPlayAgain;
 
 private:
-    void BuildPage(const kit::Page& page);
+    void BuildPage(const kit::Page& page, Exits exits);
     void BuildScore(const kit::Page& page, GameObject& area);
     void ReserveSlots(const kit::Page& page);
     void RecordBest(int score);

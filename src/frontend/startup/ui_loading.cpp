@@ -57,21 +57,21 @@ void UILoading::BuildPage(const kit::Page& page) {
 }
 
 void UILoading::Awake() {
-    Log::SetEnabled(false);
-    Outside<Device>().SetKeepAwake(true);
+    GoogleLeaderboard::Instance()->initDoneCallback.Add(*this, [this] { LeaderBoard_initDoneCallback(); });
     StartServices();
+    trackingInitDone = true;
     m_timeCheckLoading = UtcNow();
     StartRoutine(f_Private_CheckWifi());
     StartRoutine(LoadingRoutine());
 }
 
 void UILoading::StartServices() {
+    Log::SetEnabled(false);
+    Outside<Device>().SetKeepAwake(true);
     AdsManager::Instance()->InitAds();
-    GoogleLeaderboard::Instance()->initDoneCallback.Add(*this, [this] { LeaderBoard_initDoneCallback(); });
     GoogleLeaderboard::Instance()->Init();
     LocalStatisticsTracker::Instance()->Load([] { PushNotificationManager::Instance()->initNotification(); });
     TrackingManager::Instance()->InitTracking();
-    trackingInitDone = true;
     WorldObjectPreloader::Fetch();
     LocalPlayerProfile::Instance();
 }

@@ -12,6 +12,8 @@ public:
     static constexpr char kGameScene[] = "MainGame_AfterLoad";
 
     static void BuildScene(GameObject& scene);
+    // Everything that a run needs. The older chain, which has no loading screen, calls it too.
+    static void StartServices();
 
     void LeaderBoard_initDoneCallback() { leaderBoardInitDone = true; }
 
@@ -19,7 +21,6 @@ private:
     void BuildPage(const kit::Page& page);
     void Awake() override;
     void Update() override;
-    void StartServices();
 
     Routine f_Private_CheckWifi();
     Routine LoadingRoutine();

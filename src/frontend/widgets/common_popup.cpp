@@ -25,6 +25,7 @@ void CommonPopup::ShowOkPopup(std::string_view header, std::string_view msg, Act
 void CommonPopup::ShowOkCancelPopup(std::string_view header, std::string_view msg, Action okCB,
                                     Action cancelCB) {
     m_headerText->SetText(header);
+    m_headerText->GetObject().Parent()->SetActive(!header.empty());
     m_msgText->SetText(msg);
     Bind(*m_okButton, std::move(okCB));
     Bind(*m_cancelButton, std::move(cancelCB));

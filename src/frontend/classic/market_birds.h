@@ -1,0 +1,58 @@
+// The market's bird tab: every bird by kind, the two equipped slots, and the doors to eggs and fusion.
+#pragma once
+
+#include <array>
+
+#include "frontend/classic/bird_widgets.h"
+#include "frontend/classic/market_panel.h"
+
+namespace gravelark {
+
+class MarketBirdEntry : public CollapsibleRow {
+public:
+    MarketBirdEntry() : CollapsibleRow(160) {}
+
+    static MarketBirdEntry& Build(GameObject& object);
+
+    void Setup(int birdId);
+    void FillInfo();
+
+    Button& equipButton() const { return *m_equipButton; }
+    Button& unequipButton() const { return *m_unequipButton; }
+
+private:
+    EggPips m_pips;
+    Handle<Text> m_levelText;
+    Handle<GameObject> m_equippedMark;
+    Handle<Button> m_equipButton, m_unequipButton;
+    int m_birdId = 0;
+};
+
+class MarketBirdPanel : public BaseMarketPanel {
+public:
+    static BaseMarketPanel& Build(kit::Parent shelf);
+
+    void Setup() override;
+    void RefreshInfo() override;
+
+    void OnBuyButtonClicked();
+    void OnFusionButtonClicked();
+    // Into the first empty slot, if there is one.
+    void OnEquipBird(int birdId);
+    void OnUnequipBird(int birdId);
+    void ReloadEquipedBird();
+
+private:
+    struct Perch {
+        Handle<Image> picture;
+        Handle<Text> name;
+    };
+
+    static Perch BuildPerch(GameObject& place);
+    void BuildRows();
+
+    std::vector<Handle<MarketBirdEntry>> m_birdEntries;
+    std::array<Perch, 2> m_slots;
+};
+
+}  // namespace gravelark
