@@ -188,3 +188,10 @@ std::vector<std::string>& HeadlessPlayer::Problems() {
 }
 
 }  // namespace gravelark
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the display driver loaded. Once it is gone, all that its globals held is reported as a leak.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
