@@ -10,8 +10,6 @@ namespace {
 
 // There is one tunnel floor, which must have left the screen before it is laid anew.
 constexpr int kMinColumns = 18;
-constexpr int kMaxColumns = 4000;
-constexpr int kMaxObjects = 2000;
 constexpr int kObjectsInCoinGroup = 30;  // about the largest layout
 constexpr int kHighestRow = 5;
 constexpr int kLowestRow = -5;
@@ -52,12 +50,12 @@ PlacementObjectInfo Terrain(ObjectType kind, int column, int row, int width, flo
 
 void SanitizeLevel(LevelConfig& level) {
     std::vector<int> heights = level.GetHeightMap();
-    heights.resize(std::clamp<std::size_t>(heights.size(), kMinColumns, kMaxColumns), 0);
+    heights.resize(std::clamp<std::size_t>(heights.size(), kMinColumns, kMaxLevelColumns), 0);
     const int columns = static_cast<int>(heights.size());
     level.SetHeightMap(std::move(heights));
 
     std::vector<PlacementObjectInfo> kept;
-    int room = kMaxObjects;
+    int room = kMaxLevelObjects;
     for (PlacementObjectInfo placement : level.PlacementObjects) {
         placement.SizeX = ClampSize(placement.SizeX);
         placement.SizeY = ClampSize(placement.SizeY);

@@ -7,6 +7,10 @@
 
 namespace gravelark {
 
+// A run builds no more of a level than this.
+inline constexpr int kMaxLevelColumns = 4000;
+inline constexpr int kMaxLevelObjects = 2000;
+
 // A buffer piece waits this many rows under the surface that it rises to.
 inline constexpr int kBufferDepthRows = 4;
 

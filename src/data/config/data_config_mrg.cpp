@@ -53,6 +53,11 @@ TunnelParam DataConfigMrg::GetTunnelParam(int idx) const {
     return m_tunnelParams[std::clamp(idx, 0, static_cast<int>(m_tunnelParams.size()) - 1)];
 }
 
+TunnelParam* DataConfigMrg::EditTunnelParam(int idx) {
+    if (m_tunnelParams.empty()) return nullptr;
+    return &m_tunnelParams[std::clamp(idx, 0, static_cast<int>(m_tunnelParams.size()) - 1)];
+}
+
 std::optional<LevelConfig> DataConfigMrg::LoadRawLevelConfig(std::string_view rawFileName) {
     const auto text = Resources::Current().LoadText(std::string(rawFileName) + ".json");
     return text ? LevelConfig::FromJson(*text) : std::nullopt;

@@ -32,6 +32,8 @@ public:
     const MarketObjectInfo* GetMarketConsumeObject(int slot) const;
     // By position, limited to the table; an empty table gives a record of zeros.
     TunnelParam GetTunnelParam(int idx) const;
+    // The same row, for the map editor to change; null when the table is empty.
+    TunnelParam* EditTunnelParam(int idx);
 
     // A packed level by its resource path, without extension. None when it is missing or is not a level.
     static std::optional<LevelConfig> LoadRawLevelConfig(std::string_view rawFileName);

@@ -1,0 +1,28 @@
+#include "app/editor_scene.h"
+
+#include "level/editor/map_editor.h"
+#include "platform/scene/resources.h"
+#include "run/scenery/theme_data.h"
+
+namespace gravelark {
+namespace {
+
+constexpr char kEditorScene[] = "MapEditor";
+
+std::vector<PreviewScenery> ThemeScenery() {
+    std::vector<PreviewScenery> scenery;
+    for (const ThemeData& theme : Themes()) scenery.push_back({theme.sky, theme.ground.fill});
+    return scenery;
+}
+
+}  // namespace
+
+Program EditorProgram(std::string folder) {
+    const auto buildScene = [folder = std::move(folder)](GameObject& root) {
+        MapEditor::Build(root, LevelFolder(folder), ThemeScenery());
+    };
+    return {"Gravelark map editor",
+            [buildScene](Resources& content) { content.AddScene(kEditorScene, buildScene); }, kEditorScene};
+}
+
+}  // namespace gravelark

@@ -1,0 +1,35 @@
+// The map editor.
+#include <gtest/gtest.h>
+
+#include "support/game/editor_player.h"
+
+namespace gravelark {
+namespace {
+
+TEST(EditorShots, ZonesAndALevel) {
+    EditorPlayer player;
+    player.ShootBothWays("editor-zones");
+
+    player.Tap("Zone 2");
+    player.Enter("Tunnel", "12");
+    player.Tap("btn_generate");
+    player.Tap("btn_save");
+    player.Choose("Ground", 2);
+    player.Tap("Placement 1");
+    player.ShootBothWays("editor-level");
+
+    player.Choose("Ground", 0);
+    player.Tap("btn_zone");
+    player.Enter("ImposibleJump", "6");
+    player.Enter("Tunnel", "3");
+    player.Tap("btn_generate");
+    player.Tap("btn_tunnel");
+    for (const auto& [kind, column] : {std::pair{"CarRace", "2"}, {"PlaneRace", "14"}, {"Bonus", "28"}}) {
+        player.Tap(std::string("Add/") + kind);
+        player.Enter("Column", column);
+    }
+    player.Shoot("editor-settings");
+}
+
+}  // namespace
+}  // namespace gravelark
