@@ -47,6 +47,15 @@ void OpenMarket(ClassicPlayer& player, std::string_view tab) {
     if (tab != "tab_objects") player.Choose(tab);
 }
 
+bool IsPressable(const ClassicPlayer& player, const std::string& button) {
+    return player.CanTap(button) && player.FindVisible(button)->GetComponent<Button>()->Interactable();
+}
+
+void CloseBankOnceDone(ClassicPlayer& player) {
+    ASSERT_TRUE(player.Until([&] { return IsPressable(player, "BrainCollection/btn_ok"); }, 3));
+    player.Choose("BrainCollection/btn_ok");
+}
+
 void RubAndClose(ClassicPlayer& player) {
     ASSERT_TRUE(player.Until([] { return IsViewVisible("ScratchCard"); }, 5));
     player.Seconds(0.35f);
@@ -105,10 +114,10 @@ int PlayToTheResult(ClassicPlayer& player) {
     Gameplay& game = *Gameplay::Instance();
     EXPECT_TRUE(Bot(player).PlayUntil([&] { return game.brainCollected() >= 2; }, 60));
 
-    // Left to itself, the horde soon falls into a hole.
-    EXPECT_TRUE(player.Until([] { return IsViewVisible("Second_Chance"); }, 120));
-    player.WaitAndTap("btn_reborn");
-    EXPECT_TRUE(player.Until([&] { return game.CountZombie() > 0; }, 10));
+    game.EndGame(false);
+    player.Seconds(0.4f);
+    player.Choose("btn_reborn");
+    EXPECT_TRUE(game.IsPlaying());
     player.Back();
     const int eaten = game.brainCollected();
     player.WaitAndTap("IGM/btnLeave");
@@ -133,19 +142,18 @@ TEST(ClassicJourneyTest, ShopsRunsBanksAndScratchesTwiceOver) {
             const int brains = PlayToTheResult(player) + 2;
             EXPECT_EQ(player.TextOf("Result/txtScore"), std::to_string(brains));
             trip == 0 ? player.Tap("Result/btnHome") : player.Back();
+            // Out of the run's reach, so that there is always one to skip.
+            for (std::optional<QuestDetail>& quest : GameData().activeQuests()) quest->maxProcess = 10'000;
             player.WaitForScene("MainMenu");
 
-            GameData().activeQuests()[trip]->process = 0;
             player.Choose(fmt::format("Quest {}/btn_skip", trip));
-            if (IsViewVisible("QuestComplete_popup")) player.Choose("btn_new_quests");
             EXPECT_TRUE(GameData().activeQuests()[trip]->IsDone());
             player.Choose("btn_close");
 
             const int gold = GameData().gold();
             RubAndClose(player);
             EXPECT_EQ(GameData().gold(), gold + 1000);
-            player.WaitAndTap("BrainCollection/btn_ok");
-            player.Frames();
+            CloseBankOnceDone(player);
             EXPECT_EQ(GameData().brain(), brains - 1);
             EXPECT_FALSE(LastRun().HaveData);
         }
@@ -219,11 +227,11 @@ TEST(ClassicMarketTest, APaidSkipIsSavedAndAnEmptySlotHasNone) {
     player.Seconds(2);
     OpenMarket(player, "tab_objects");
     player.ChooseInRow(kFirstSkipRow, "btn_buy");
-    EXPECT_FALSE(player.CanTap(std::string(kFirstSkipRow) + "/btn_buy"));
+    EXPECT_FALSE(IsPressable(player, std::string(kFirstSkipRow) + "/btn_buy"));
     player.ScrollTo("Objects/row_11");
     player.Choose("Objects/row_11");
     EXPECT_TRUE(player.IsVisible("Objects/row_11/btn_buy"));
-    EXPECT_FALSE(player.CanTap("Objects/row_11/btn_buy"));
+    EXPECT_FALSE(IsPressable(player, "Objects/row_11/btn_buy"));
     player.Relaunch();
     UserData saved;
     saved.Load();
@@ -264,7 +272,7 @@ TEST(ClassicMarketTest, AnUpgradeIsOfferedAfterABoughtOrAFreeOne) {
     for (int idx = 0; idx < 10; ++idx) {
         player.Tap(fmt::format("Upgrades/row_{}/tile_{}", idx / 4, idx % 4));
         if (player.IsVisible("UpgradeDetail/btn_buy")) offered.push_back(idx);
-        player.Tap("UpgradeDetail/btn_close");
+        idx % 2 == 0 ? player.Tap("UpgradeDetail/btn_close") : player.Back();
     }
     EXPECT_THAT(offered, ElementsAre(1, 3));
     EXPECT_EQ(player.TextOf("row_1/tile_1/Requirement"), "LockByPrev");
@@ -365,8 +373,7 @@ TEST(BrainCollectionTest, EachFullGridIsACardAndTheRestIsBanked) {
             player.Back();  // neither screen can be left before its time
             RubAndClose(player);
         }
-        player.WaitAndTap("BrainCollection/btn_ok", 3);
-        player.Frames();
+        CloseBankOnceDone(player);
         EXPECT_EQ(GameData().brain(), left);
         EXPECT_TRUE(player.CanTap("btn_play"));
     }

@@ -14,6 +14,7 @@ namespace {
 
 void Shoot(ClassicPlayer& player, const std::string& name) {
     player.ShootBothWays("classic-" + name);
+    EXPECT_EQ(player.OverflowingTexts(), std::vector<std::string>{}) << name;
 }
 
 void Prosper(UserData& profile) {
@@ -70,6 +71,8 @@ TEST(ClassicShots, Birds) {
     player.Seconds(1.4f);
     Shoot(player, "hatched");
     player.Choose("BreakEgg/btn_ok");
+    player.ScrollTo("Birds/row_20");
+    Shoot(player, "rare-birds");
     player.Choose("btn_fusion");
     player.Choose("bird_0");
     Shoot(player, "fusion");

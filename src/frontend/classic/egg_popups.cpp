@@ -91,9 +91,10 @@ Routine BreakEggPopup::Hatch() {
     m_hatched->SetActive(true);
     m_bird->GetTransform().SetLocalScale(0.3f);
     Tween::Scale(m_bird->GetObject(), {1, 1}, kBurstSeconds).SetEase(Ease::OutBack);
-    m_shellTop->GetTransform().SetAnchoredPosition({0, 0}).SetLocalRotation(0);
-    Tween::MoveAnchored(*m_shellTop, {112, -52}, kBurstSeconds).SetEase(Ease::OutQuad);
-    Tween::Rotate(*m_shellTop, -115, kBurstSeconds).SetEase(Ease::OutQuad);
+    m_shellTop->GetTransform().SetAnchoredPosition({0, 0}).SetLocalRotation(0).SetLocalScale(1);
+    Tween::MoveAnchored(*m_shellTop, {124, -72}, kBurstSeconds).SetEase(Ease::OutQuad);
+    Tween::Scale(*m_shellTop, {0.6f, 0.6f}, kBurstSeconds);
+    Tween::Rotate(*m_shellTop, -70, kBurstSeconds).SetEase(Ease::OutQuad);
 }
 
 }  // namespace gravelark

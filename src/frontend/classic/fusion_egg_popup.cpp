@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr int kFusionPipGroups = 3;
+constexpr int kFusionPipGroups = 4;
 constexpr float kSideOffset = 104;
 constexpr Vector2 kSideSize{150, 170};
 
@@ -24,7 +24,7 @@ void FusionEntry::Build(GameObject& object) {
     entry.m_button = object.AddComponent<Button>().SetPressedScale(0.97f);
     entry.m_picture = Icon(object, "Bird", Left(14, 3, 80, 74), Sprite{});
     entry.m_nameText = Label(object, "Name", Fill(106, 10, 80, 56), "", Outlined(26).Left());
-    entry.m_pips.Build(object, BottomLeft(106, 20, 250, 30), kFusionPipGroups);
+    entry.m_pips.Build(object, BottomLeft(106, 20, 280, 28), kFusionPipGroups);
     entry.m_subLayer =
         Label(object, "Spare", TopRight(14, 12, 70, 28), "spare", Body(19, kBrown).Right()).GetObject();
 }

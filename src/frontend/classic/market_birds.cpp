@@ -36,7 +36,7 @@ MarketBirdEntry& MarketBirdEntry::Build(GameObject& object) {
     auto& row = object.AddComponent<MarketBirdEntry>();
     row.BuildCard();
     row.m_pips.Build(row, TopLeft(kTextLeft, 106, 326, 32), kRowPipGroups);
-    row.m_equippedMark = Icon(row, "Equipped", TopLeft(6, 8, 42, 42), "star").GetObject();
+    row.m_equippedMark = Icon(row, "Equipped", TopLeft(6, 8, 42, 42), "tick").GetObject();
 
     GameObject& open = *row.m_bigLayer;
     row.m_levelText = Label(open, "Level", TopBand(148, 66, 20), "", Body(22, kBrown));

@@ -110,6 +110,7 @@ void MarketObjectEntry::OnBuyItem() {
 MarketAccessoryEntry& MarketAccessoryEntry::Build(GameObject& object) {
     auto& row = Assemble<MarketAccessoryEntry>(object, "potion", Tone::Grey);
     Put(*row.m_priceSmallText->GetObject().Parent(), BottomRight(14, 16, 250, 42));
+    row.m_iconImage->SetMode(Image::Mode::Covering);
     row.buyButton().SetInteractable(false);
     return row;
 }

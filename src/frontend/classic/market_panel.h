@@ -13,6 +13,8 @@ public:
     virtual void Setup() {}
     // Rewrites its texts after a purchase.
     virtual void RefreshInfo() {}
+    // For the back key. False when the panel has nothing open over the market.
+    virtual bool CloseDetail() { return false; }
 
 protected:
     // A new T that fills the shelf, with an empty list.

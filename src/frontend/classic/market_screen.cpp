@@ -89,6 +89,13 @@ void MarketScreen::RefreshInfo() {
     }
 }
 
+void MarketScreen::OnBackKey() {
+    for (BaseMarketPanel* panel : m_marketPanels) {
+        if (panel->CloseDetail()) return;
+    }
+    Hide();
+}
+
 void MarketScreen::Update() {
     using UtilityHandler::FormatThousandSeparator;
     const auto changed = [](Counter& counter, int value) {

@@ -20,6 +20,7 @@ public:
     void Show();
     void OnShowTab(int tab);
     void RefreshInfo();
+    void OnBackKey() override;
 
 private:
     struct Counter {

@@ -146,6 +146,12 @@ void MarketUpgradePanel::HideFocusSkillLayer() {
     m_focusingUpgradeIdx = -1;
 }
 
+bool MarketUpgradePanel::CloseDetail() {
+    const bool wasOpen = m_fullDetailLayer->ActiveSelf();
+    HideFocusSkillLayer();
+    return wasOpen;
+}
+
 void MarketUpgradePanel::OnBuySkill() {
     const int idx = m_focusingUpgradeIdx;
     MainMenu* menu = MainMenu::Instance();

@@ -38,6 +38,7 @@ public:
     void OnFocusSkill(int idx);
     void OnBuySkill();
     void HideFocusSkillLayer();
+    bool CloseDetail() override;
 
 private:
     void BuildDetail();

@@ -135,7 +135,8 @@ void ScratchArea::Reveal() {
 
 void ScratchCard::Build(GameObject& object) {
     auto& card = Assemble<ScratchCard>(object, "ScratchCard");
-    Scrim(card, 0.88f);
+    Backdrop(card);
+    Sunburst(card, "Light", At(0, 76, 860, 860), kPurple);
     Image& face = Icon(card, "Card", At(0, 76, 500, 330), "sprites/classic/card/face");
     Enters(face, ViewMotion::Pop);
     Label(face, "Title", Top(0, 24, 290, 54), "LUCKY GRAVE", Outlined(42, kGold));
