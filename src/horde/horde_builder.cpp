@@ -9,6 +9,7 @@
 #include "horde/forms/quarterback.h"
 #include "horde/forms/rider.h"
 #include "horde/forms/tsunami.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "run/objects/object_helpers.h"
@@ -80,15 +81,30 @@ Unit& AddUnit(GameObject& object, std::string_view rig, Args... args) {
     return object.AddComponent<Unit>(args...);
 }
 
-template <class Unit>
-void BuildWithMagnet(GameObject& object, std::string_view rig) {
-    Unit& unit = AddUnit<Unit>(object, rig);
-    unit.radar = AddArea<Absorb_Diamond_Trigger>(object, kMagnetArea, layers::kMagnet);
+GameObject& AddMagnet(GameObject& unit) {
+    return AddArea<Absorb_Diamond_Trigger>(unit, kMagnetArea, layers::kMagnet);
+}
+
+void BuildQuarterback(GameObject& object) {
+    auto& unit = AddUnit<QuarterbackObject>(object, "rigs/quarterback");
+    unit.lvl2Radar = AddMagnet(object);
+}
+
+void BuildBalloon(GameObject& object) {
+    auto& unit = AddUnit<BalloonObject>(object, "rigs/balloon");
+    unit.lvl2Radar = AddMagnet(object);
+}
+
+void BuildRider(GameObject& object) {
+    auto& rider = AddUnit<RiderZObject>(object, "rigs/rider");
+    rider.lvl1Radar = AddMagnet(object);
+    rider.riderSmoke = object.AddChild("Smoke");
+    rider.riderSmoke->AddComponent<SpriteRenderer>(LoadSprite("sprites/run/forms/shared/puff"));
 }
 
 void BuildNinja(GameObject& object) {
     auto& ninja = AddUnit<NinjaObject>(object, "rigs/ninja");
-    ninja.radar = AddArea<Ninja_Lv1_Trigger>(object, kNinjaSight);
+    ninja.radarObject = AddArea<Ninja_Lv1_Trigger>(object, kNinjaSight);
 }
 
 void BuildShuriken(GameObject& object) {
@@ -102,7 +118,7 @@ void BuildShuriken(GameObject& object) {
 
 void BuildGold(GameObject& object) {
     auto& unit = AddUnit<GoldZObject>(object, "rigs/gold");
-    unit.radar = AddArea<Goldz_Lv0_Trigger>(object, kGildingArea);
+    unit.lvl1Radar = AddArea<Goldz_Lv0_Trigger>(object, kGildingArea);
 }
 
 void BuildDragon(GameObject& object) {
@@ -111,7 +127,7 @@ void BuildDragon(GameObject& object) {
     segment.look = object.AddComponent<DragonLook>(figure, AddFigure(object, "rigs/dragon_back"));
     AddArea<Ghost_Normal_Trigger>(object, kDragonJaws);
     AddArea<Ghost_Radar_Trigger>(object, kDragonSight);
-    segment.radar = AddArea<Ghost_LV24_Blow>(object, kDragonBreath);
+    segment.ghostFlame_Trigger = AddArea<Ghost_LV24_Blow>(object, kDragonBreath);
 }
 
 void BuildGiant(GameObject& object) {
@@ -130,7 +146,6 @@ void BuildGiant(GameObject& object) {
         SkeletonAnimation& fire = AddFigure(flame, "rigs/flame");
         fire.GetTransform().SetAnchoredPosition(area.Center() - flame.GetTransform().AnchoredPosition());
         fire.GetTransform().SetDepth(1);
-        fire.SetAnimation("Burn", true);
     }
 }
 
@@ -169,12 +184,9 @@ void RegisterHordeTemplates() {
     AddPooled("GiantZObject", BuildGiant);
     AddPooled("DragonObject", BuildDragon);
     AddPooled("GoldZObject", BuildGold);
-    AddPooled("QuarterbackObject",
-              [](GameObject& object) { BuildWithMagnet<QuarterbackObject>(object, "rigs/quarterback"); });
-    AddPooled("BalloonObject",
-              [](GameObject& object) { BuildWithMagnet<BalloonObject>(object, "rigs/balloon"); });
-    AddPooled("RiderZObject",
-              [](GameObject& object) { BuildWithMagnet<RiderZObject>(object, "rigs/rider"); });
+    AddPooled("QuarterbackObject", BuildQuarterback);
+    AddPooled("BalloonObject", BuildBalloon);
+    AddPooled("RiderZObject", BuildRider);
     Resources::Current().AddTemplate(std::string(Ninja_Lv1_Trigger::shurikenPrototype), BuildShuriken);
 }
 

@@ -113,6 +113,10 @@ int HordeUnit::BonusLevel() const {
     return Gameplay::Instance()->GetBonusLevel(m_traits.type);
 }
 
+void HordeUnit::SwitchOnFromLevel(int level, GameObject& area) const {
+    area.SetActive(BonusLevel() >= level);
+}
+
 void HordeUnit::SignalEaten() const {
     QuestMgr::SignalAction("eat_civilian", {"human", m_traits.questName, Gameplay::Instance()->zoneIdx()});
 }

@@ -25,8 +25,6 @@ struct FormTraits {
     std::string_view questName;
     std::string_view objectPrefix{};  // of a unit's object name
     JumpArc arc{};
-    // The bonus level from which a unit's radar is on.
-    int radarLevel = 0;
     // Whether landing on a roof counts for the quests.
     bool marksParkedRoofs = true;
     bool marksMovingRoofs = true;
@@ -46,6 +44,10 @@ public:
 
     // Gives the unit that horizontal velocity, unless it is being pushed back or hangs in a jump.
     void Drive(float velocityX);
+
+    // Tell the quests what this form has done.
+    void SignalEaten() const;
+    void SignalFlipped(const VehicleObject& vehicle) const;
 
 protected:
     // Holding the finger lengthens a jump during this time.
@@ -81,11 +83,11 @@ protected:
 
     // Plays once, and then calls `OnAnimDone`.
     void PlayOnce(std::string_view animName);
-    virtual void OnAnimDone() { PlayDefaultAnim(false); }
+    virtual void OnAnimDone() = 0;
 
     int BonusLevel() const;
-    void SignalEaten() const;
-    void SignalFlipped(const VehicleObject& vehicle) const;
+    // Has a trigger area on from that bonus level, and off below it.
+    void SwitchOnFromLevel(int level, GameObject& area) const;
 
     const FormTraits& traits() const { return m_traits; }
 

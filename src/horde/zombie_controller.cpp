@@ -160,6 +160,7 @@ void ZombieController::ProcessJump(int dtTimeStep) {
     // The last slot's stretch of the history must lie inside it.
     const int steps = std::clamp(dtTimeStep, 0, kTapHistoryLength - kSlots * kHistoryPerSlot);
     RecordTaps(steps);
+    ReplaceLostLeader();
     DetectStartAndLastZombieInList();
 
     const int headSlot = GetHeadZombieIdx();
@@ -173,6 +174,13 @@ void ZombieController::ProcessJump(int dtTimeStep) {
         const bool keepTap = unit.DoJump();
         if (slot == headSlot) m_pendingTap = keepTap;
     });
+}
+
+// Only the leader's jumps count for the quests, and they must go on counting after its death.
+void ZombieController::ReplaceLostLeader() {
+    bool led = false;
+    ForEachUnit([&](ZombieObject& unit, int) { led |= unit.isLeader(); });
+    if (BasePlayerObject* head = GetHeadZombie(); head && !led) head->SetLeader(true);
 }
 
 void ZombieController::RecordTaps(int steps) {
@@ -229,8 +237,7 @@ void ZombieController::ChangeLeader() {
         vacant = slot;
     });
     moveIntoVacant(head);
-    head.SetLeader(false);
-    UnitIn(headSlot)->SetLeader(true);
+    ForEachUnit([&](ZombieObject& unit, int slot) { unit.SetLeader(slot == headSlot); });
 }
 
 }  // namespace gravelark

@@ -72,6 +72,7 @@ private:
     static constexpr int kTapHistoryLength = 1000;
 
     int FreeUnitId() const;
+    void ReplaceLostLeader();
     void RecordTaps(int steps);
     // Chooses the units whose jumps are heard.
     void DetectStartAndLastZombieInList();

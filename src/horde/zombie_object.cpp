@@ -36,7 +36,6 @@ void ZombieObject::Setup(int alignIdx, int unitId) {
     m_bJumping = m_canKeepJump = hasBeenKilled = false;
     m_jumpTime = m_releaseJumpTime = 0;
     SetUpAvatar();
-    if (radar) radar->SetActive(BonusLevel() >= traits().radarLevel);
     SetAlignIdx(alignIdx);
     PlayDefaultAnim(true);
     rigidbody2D().SetGravityScale(Gameplay::Instance()->GameUnitScaled());

@@ -6,6 +6,7 @@
 
 #include "foundation/sound/type_sound.h"
 #include "horde/horde_unit.h"
+#include "run/world/world_object_preloader.h"
 
 namespace gravelark {
 
@@ -13,9 +14,8 @@ struct RigAttachment;
 
 class ZombieObject : public HordeUnit {
 public:
-    static constexpr int kSkinCount = 12;
-    // The skin that no unit is given.
-    static constexpr int kUnusedSkin = 6;
+    static constexpr int kSkinCount = ToInt(ZombieType::COUNT);
+    static constexpr int kUnusedSkin = WorldObjectPreloader::kUnusedZombieSkin;
 
     explicit ZombieObject(int skin);
 
@@ -46,15 +46,14 @@ public:
     // Plays this skin's sound of a family, such as "IZ_".
     void PlayVoice(std::string_view prefix) const;
 
-    // Set by the template of a form that has one: an area that an upgrade switches on.
-    Handle<GameObject> radar;
-
 protected:
     explicit ZombieObject(const FormTraits& traits) : HordeUnit(traits) {}
 
     virtual void PlayShortJumpAnim();
     virtual void PlayLongJumpAnim();
     virtual void OnDieDone();
+    void ZombieObject_Complete() { PlayDefaultAnim(false); }
+    void OnAnimDone() override { ZombieObject_Complete(); }
 
     void OnTouchHuman(HumanObject& human) override;
     void OnTouchBomb(BombObject& bomb) override;

@@ -1,6 +1,8 @@
 // The eight forms, with real physics in the real scene.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "data/profile/local_player_profile.h"
 #include "data/statistics/local_statistics_tracker.h"
 #include "horde/forms/giant.h"
 #include "horde/forms/ninja.h"
@@ -13,6 +15,7 @@
 #include "run/objects/human_object.h"
 #include "run/objects/moving_car.h"
 #include "run/objects/vehicle_object.h"
+#include "run/scenery/ground_object.h"
 #include "support/fake_audio.h"
 #include "support/game/run_player.h"
 
@@ -42,6 +45,15 @@ public:
         Thing& thing = *Active<Thing>().back();
         thing.SetMapPos({thing.mapPos().x, Head().mapPos().y > 1 ? Head().mapPos().y - 0.1f : 0});
         return thing;
+    }
+
+    void PlaceAnyAhead(const PlacementObjectInfo& placement) {
+        switch (placement.ObjectType) {
+            case ObjectType::Human: PlaceAhead<HumanObject>(placement); break;
+            case ObjectType::Vehicle: PlaceAhead<VehicleObject>(placement); break;
+            case ObjectType::Bomb: PlaceAhead<BombObject>(placement); break;
+            default: PlaceAhead<MovingCar>(placement);
+        }
     }
 
     float PeakOfTap() {
@@ -131,6 +143,111 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormMeets, testing::ValuesIn(kOutcomes), [](cons
     return std::string(ToString(info.param.form)) + std::to_string(std::max(info.param.level, 0));
 });
 
+enum Quest {
+    kEat = 2,
+    kFlip = 7,
+    kFlipBus = 14,
+    kTackleBomb = 16,
+    kDefuseBomb = 19,
+    kBeam = 32,
+    kPassBombAsQuarterback = 40,
+    kCut = 71,
+    kGildBomb = 77,
+    kDragonStrike = 82,
+    kGildVehicle = 94,
+    kGildTank = 119,
+    kCoinFromHazard = 158,
+    kSweep = 187,
+    kCutParked = 188,
+    kJump = 190,
+    kEatFromBalloon = 205,
+    kBeamParked = 206,
+    kSweepParked = 208,
+};
+
+void Watch(Quest quest, std::size_t slot = 0) {
+    GameData().activeQuests().at(slot) = QuestDetail{.id = quest, .maxProcess = 100};
+}
+
+int Progress(std::size_t slot = 0) {
+    return GameData().activeQuests()[slot]->process;
+}
+
+// What the missions have credited to a form, such as "eat eat car".
+std::string Credits(BonusType form) {
+    const auto& counted = LocalStatisticsTracker::Instance()->sessionData();
+    const std::pair<const char*, const statistics::PerForm&> counters[] = {
+        {" eat", counted.eatHumanTime}, {" vehicle", counted.flipVehicleTime}, {" car", counted.flipCarTime},
+        {" bus", counted.flipBusTime},  {" tank", counted.flipTankTime},       {" bomb", counted.destroyBom}};
+    std::string credits;
+    for (const auto& [word, counter] : counters) {
+        for (int i = 0; i < counter.Of(form); ++i) credits += word;
+    }
+    return credits.erase(0, 1);
+}
+
+TEST(Forms, EachMeetingCountsForItsQuestsAndMissions) {
+    struct Meeting {
+        BonusType form;
+        int level;
+        PlacementObjectInfo thing;
+        std::string credits;
+        std::vector<std::pair<Quest, int>> quests;
+    };
+    const auto human = road::Humans(6), bomb = road::Bombs(6), helicopter = road::Helicopter(0),
+               car = road::Vehicle(6, road::kCar), bus = road::Vehicle(6, road::kBus),
+               tank = road::Vehicle(6, road::kTank);
+    // clang-format off
+    const Meeting meetings[] = {
+        {None,       -1, human,      "eat",             {{kEat, 1}}},
+        {None,       -1, car,        "eat eat car",     {{kFlip, 1}, {kEat, 0}}},
+        {None,       -1, helicopter, "tank",            {{kFlip, 0}}},
+        {Tsunami,     0, car,        "eat eat car",     {{kSweep, 1}, {kSweepParked, 1}, {kFlip, 0}}},
+        {Tsunami,     0, bomb,       "bomb",            {{kSweep, 1}, {kSweepParked, 0}}},
+        {Ninja,       0, human,      "eat",             {{kEat, 1}}},
+        {Ninja,       2, car,        "car",             {{kCut, 1}, {kCutParked, 1}, {kFlip, 0}}},
+        {Ninja,       2, helicopter, "tank",            {{kCut, 1}, {kCutParked, 0}}},
+        {GiantZ,      0, human,      "eat eat",         {{kEat, 1}}},
+        {GiantZ,      0, bomb,       "bomb",            {{kDefuseBomb, 1}, {kBeam, 1}}},
+        {GiantZ,      2, helicopter, "tank",            {{kBeam, 1}, {kBeamParked, 0}}},
+        {Dragon,      0, car,        "eat eat car car", {{kFlip, 1}, {kDragonStrike, 0}}},
+        {Dragon,      1, bomb,       "bomb",            {{kDefuseBomb, 1}, {kBeam, 1}}},
+        {Dragon,      3, car,        "eat eat",         {{kDragonStrike, 1}, {kBeamParked, 1}}},
+        {Quarterback, 0, bus,        "bus",             {{kFlip, 1}, {kFlipBus, 1}}},
+        {Quarterback, 0, helicopter, "vehicle tank",    {{kFlip, 0}}},
+        {Quarterback, 0, bomb,       "bomb",            {{kTackleBomb, 1}, {kDefuseBomb, 0}}},
+        {Quarterback, 0, road::Bombs(-5), "",           {{kPassBombAsQuarterback, 1}}},
+        {Balloons,    0, human,      "",                {{kEat, 1}, {kEatFromBalloon, 1}}},
+        {Balloons,    0, car,        "car",             {{kFlip, 1}}},
+        {GoldZ,       0, tank,       "vehicle tank",    {{kGildVehicle, 1}, {kGildTank, 1}}},
+        {GoldZ,       0, bomb,       "bomb",            {{kGildBomb, 1}, {kCoinFromHazard, 1}, {kDefuseBomb, 1}}},
+        {GoldZ,       1, bomb,       "bomb",            {{kGildBomb, 0}}},
+        {RiderZ,      0, car,        "car",             {{kFlip, 1}}},
+        {RiderZ,      0, bomb,       "bomb",            {{kDefuseBomb, 0}}},
+    };
+    // clang-format on
+    for (const Meeting& meeting : meetings) {
+        SCOPED_TRACE(fmt::format("row {}, {}", &meeting - meetings, ToString(meeting.form)));
+        FormPlayer player(meeting.form, meeting.level, 4);
+        LocalStatisticsTracker::Instance()->RequestCollectDataForMission(true);
+        for (std::size_t i = 0; i < meeting.quests.size(); ++i) Watch(meeting.quests[i].first, i);
+        player.PlaceAnyAhead(meeting.thing);
+        player.Seconds(5);
+        EXPECT_EQ(Credits(meeting.form), meeting.credits);
+        for (std::size_t i = 0; i < meeting.quests.size(); ++i)
+            EXPECT_EQ(Progress(i), meeting.quests[i].second) << "quest " << meeting.quests[i].first;
+    }
+}
+
+TEST(Forms, JumpsStillCountOnceTheLeaderHasDied) {
+    FormPlayer player(None, -1);
+    Watch(kJump);
+    player.Game().SignalKillZombie(&player.Head(), DeathReason::Bomb);
+    player.Jump();
+    player.Seconds(1.5f);
+    EXPECT_EQ(Progress(), 1);
+}
+
 TEST(Forms, EachTakesOverTheHordeAndHandsItOn) {
     FormPlayer player(None, -1, 7);
     const auto change = [&](BonusType form) {
@@ -187,6 +304,26 @@ TEST(Forms, AWonCoinRollTurnsAnOncomingCarIntoACoinAndHarmsNobody) {
         EXPECT_EQ(player.Game().goldCollected(), 1);
         EXPECT_EQ(player.Units(), 3);
         EXPECT_EQ(player.Audio().Starts("Exp_Car_4"), 0);
+    }
+}
+
+TEST(Forms, AWonCoinRollTurnsABombIntoACoinAndHarmsNobody) {
+    for (const BonusType form : {None, Ninja, Dragon, Quarterback, Balloons, RiderZ}) {
+        SCOPED_TRACE(ToString(form));
+        FormPlayer player(form, 0, 30);
+        // One roll in five is won.
+        player.Game().run().starterItems.marks[ToInt(ConsumeType::CoinsBomb)] = true;
+        Watch(kCoinFromHazard);
+        int before = 0;
+        while (player.Game().goldCollected() == 0 && player.Units() > 10) {
+            player.Game().OnGainBonus(form);
+            before = player.Units();
+            player.PlaceAhead<BombObject>(road::Bombs(1));
+            player.Seconds(2);
+        }
+        EXPECT_EQ(player.Units(), before);
+        EXPECT_EQ(player.Game().goldCollected(), 1);
+        EXPECT_EQ(Progress(), 1);
     }
 }
 
@@ -300,6 +437,31 @@ TEST(Rider, SpeedsTheRunUpAndRidesOnAfterAJumpInEitherStyle) {
 
     player.Become(None);
     EXPECT_EQ(player.Game().GetCurrenMoveXSpeed(), plainSpeed);
+}
+
+TEST(Rider, ClimbsTheWallOfAHoleAndNotThroughItAtTopSpeed) {
+    RunPlayer player({.units = 10,
+                      .levels = {road::Level(road::Flat(40) + ".." + std::string(100, '1'))},
+                      .tunnelsPassed = 7});
+    player.PlayAndSettle();
+    player.Become(RiderZ);
+    const auto isInTheGround = [](const ZombieObject* rider) {
+        return rider->mapPos().y < -0.5f &&
+               std::ranges::any_of(
+                   RunPlayer::Active<GroundObject>(),
+                   [&](const GroundObject* ground) {
+                       return ground->AnchoredRect().Contains(rider->layoutRect().AnchoredPosition());
+                   });
+    };
+    bool fell = false;
+    EXPECT_FALSE(player.Until(
+        [&] {
+            fell |= player.Head().mapPos().y < -1;
+            return std::ranges::any_of(player.Active<ZombieObject>(), isInTheGround);
+        },
+        6));
+    EXPECT_TRUE(fell);
+    EXPECT_GT(player.Head().mapPos().y, 1);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ enum Quest {
     kSkipPedestrian = 198,
 };
 
+constexpr int kLineOfFour = 16;  // a coin layout
+
 class WorldObjects : public testing::Test {
 protected:
     WorldObjects() { player.PlayAndSettle(); }
@@ -223,7 +225,6 @@ TEST_F(WorldObjects, GildedThingsLeaveTheirOwnCoinsAndNoUnits) {
 }
 
 TEST_F(WorldObjects, ABoostMultipliesTouchedCoinsOnlyAndOnlyAWholeGroupIsPerfect) {
-    constexpr int kLineOfFour = 16;
     Watch(kPerfectCoins, kSkipPedestrian);
     player.Game().hooks().coinMultiplier = [] { return 3; };
     player.Game().CreateGoldGroup(3, 2, 0, kLineOfFour);
@@ -239,6 +240,20 @@ TEST_F(WorldObjects, ABoostMultipliesTouchedCoinsOnlyAndOnlyAWholeGroupIsPerfect
     ASSERT_TRUE(AllGoneWithin<DiamondObject>(4));
     EXPECT_GT(player.Game().goldCollected(), 10);
     EXPECT_EQ(Progress(0), 1);
+}
+
+TEST_F(WorldObjects, ABirdsExtraCoinsAreWorthAsMuchAsTheGroupsLastCoin) {
+    constexpr int kPerfectBird = 6;  // two more coins at its first level
+    GameData().ownedEggs().at(kPerfectBird) = 1;
+    GameData().SetEquipedBird0(kPerfectBird);
+    player.Game().hooks().coinMultiplier = [] { return 3; };
+    player.Game().CreateGoldGroup(3, 2, 0, kLineOfFour);
+    ASSERT_TRUE(AllGoneWithin<DiamondObject>(3));
+    EXPECT_EQ(player.Game().goldCollected(), 3 * (4 + 2));
+
+    player.Game().CreateGoldGroup(3, 2, 0, kLineOfFour);
+    for (DiamondObject* coin : RunPlayer::Active<DiamondObject>()) coin->AbsorbByPlayer(Killer());
+    EXPECT_EQ(player.Game().goldCollected(), 3 * (4 + 2) + 4 + 2);
 }
 
 TEST_F(WorldObjects, ARunningUnitReachesThePickupAndTakesItsForm) {
@@ -260,6 +275,24 @@ TEST_F(WorldObjects, TheSaucerDropsOnlyOverGroundThatIsWideEnough) {
     ASSERT_TRUE(player.Until([&] { return !saucer.GetObject().ActiveSelf(); }, 10));
     EXPECT_EQ(player.Units(), 7);
     EXPECT_EQ(Progress(0), 3);
+}
+
+TEST(Saucer, StaysInSightOverNarrowGroundAndHolesAndStillMakesEveryDrop) {
+    // At this speed the pieces are too narrow for a drop.
+    std::string heights = road::Flat(30);
+    for (int piece = 0; piece < 12; ++piece) heights += "..0000";
+    RunPlayer player(
+        {.units = 1, .levels = {road::Level(heights + ".." + road::Flat(100))}, .tunnelsPassed = 7});
+    player.Play();
+    ASSERT_TRUE(player.RunTo(22));
+    const int brains = player.Game().brainCollected();
+    player.Game().OnReborn(2, true);
+    const UFOObject& saucer = *player.Game().scene().ufoObject;
+    const auto hasLeft = [&] { return !saucer.GetObject().ActiveSelf(); };
+    ASSERT_TRUE(player.Until([&] { return hasLeft() || saucer.mapPos().x > 5; }, 20));
+    EXPECT_TRUE(hasLeft());
+    EXPECT_GT(player.Distance(), 110);
+    EXPECT_EQ(player.Game().brainCollected(), brains + 3 * 2);
 }
 
 }  // namespace

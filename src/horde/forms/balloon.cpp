@@ -18,7 +18,6 @@ namespace {
 constexpr FormTraits kBalloon{.type = BonusType::Balloons,
                               .questName = "balloon",
                               .objectPrefix = "Balloon_",
-                              .radarLevel = 2,
                               .marksMovingRoofs = false};
 
 // A dip is this many map units deep, and back at its start after this many seconds.
@@ -41,6 +40,7 @@ void BalloonObject::Setup(int alignIdx, int unitId) {
     ZombieObject::Setup(alignIdx, unitId);
     rigidbody2D().SetGravityScale(0);
     PlayOnce(WithSkin("Up_"));
+    SwitchOnFromLevel(2, *lvl2Radar);
     prevYPos = std::numeric_limits<float>::max();
     flyStatus = FlyStatus::NONE;
     m_beginJumpY = m_mapPos.y;

@@ -21,6 +21,9 @@ public:
     // Ground or a parked vehicle is just below.
     bool IsHtttedDown() const;
 
+    // Set by the template: a coin magnet.
+    Handle<GameObject> lvl2Radar;
+
 protected:
     void OnTouchHuman(HumanObject& human) override;
     void OnTouchBomb(BombObject& bomb) override;

@@ -19,7 +19,6 @@ constexpr FormTraits kTraits{.type = kForm,
                              .questName = "dragon",
                              .objectPrefix = "Dragon_",
                              .arc = {0.5f, 4},
-                             .radarLevel = 1,
                              .marksParkedRoofs = false,
                              .marksMovingRoofs = false};
 
@@ -36,6 +35,10 @@ bool BeatsVehicles() {
     return Gameplay::Instance()->GetBonusLevel(kForm) > 2;
 }
 
+DragonObject& SegmentOf(const Component& trigger) {
+    return *trigger.GetObject().GetComponentInParent<DragonObject>();
+}
+
 }  // namespace
 
 DragonObject::DragonObject() : ZombieObject(kTraits) {}
@@ -44,6 +47,7 @@ void DragonObject::Setup(int alignIdx, int unitId) {
     ZombieObject::Setup(alignIdx, unitId);
     rigidbody2D().SetGravityScale(0);
     PlayOnce("Xuathien");
+    SwitchOnFromLevel(1, *ghostFlame_Trigger);
 }
 
 void DragonObject::PlayDefaultAnim(bool /*bForce*/) {
@@ -125,12 +129,13 @@ void Ghost_Normal_Trigger::OnTriggerEnter(Collider& other) {
     auto* human = other.GetObject().GetComponent<HumanObject>();
     if (!human) return;
     // The victim follows a position in the world holder, which only the segment itself has.
-    human->KillByGhost(GetObject().GetComponentInParent<DragonObject>()->GetTransform());
-    QuestMgr::SignalAction("eat_civilian", {"human", kTraits.questName, Gameplay::Instance()->zoneIdx()});
+    DragonObject& segment = SegmentOf(*this);
+    human->KillByGhost(segment.GetTransform());
+    segment.SignalEaten();
 }
 
 void Ghost_Radar_Trigger::OnTriggerEnter(Collider& other) {
-    DragonObject& segment = *GetObject().GetComponentInParent<DragonObject>();
+    DragonObject& segment = SegmentOf(*this);
     GameObject& target = other.GetObject();
     if (const auto* human = target.GetComponent<HumanObject>()) {
         if (!human->IsVehicleHuman()) segment.ScareHuman();
@@ -144,7 +149,7 @@ void Ghost_LV24_Blow::OnTriggerEnter(Collider& other) {
     GameObject& target = other.GetObject();
     if (auto* vehicle = target.GetComponent<VehicleObject>()) {
         if (!BeatsVehicles()) return;
-        vehicle->FlipByGhostBlow(GetObject().GetComponentInParent<DragonObject>()->GetTransform());
+        vehicle->FlipByGhostBlow(SegmentOf(*this).GetTransform());
         QuestMgr::SignalAction("dragon_strike");
         QuestMgr::SignalAction("laze_destroy", {"vehicle"});
     } else if (auto* bomb = target.GetComponent<BombObject>()) {

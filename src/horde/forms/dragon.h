@@ -7,7 +7,7 @@
 
 namespace gravelark {
 
-// One segment. Its radar is its breath.
+// One segment.
 class DragonObject : public ZombieObject {
 public:
     DragonObject();
@@ -22,6 +22,8 @@ public:
     void PlayGhostBlow() { PlayOnce("Level_24"); }
     void ScareHuman() { PlayOnce("Colide"); }
 
+    // Set by the template. The trigger is the breath.
+    Handle<GameObject> ghostFlame_Trigger;
     Handle<DragonLook> look;
 
 protected:

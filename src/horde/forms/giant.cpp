@@ -36,8 +36,12 @@ GiantZObject::GiantZObject() : HordeUnit(kTraits) {}
 void GiantZObject::Init() {
     HordeUnit::Init();
     for (int i = kFirstUpgradedFlame; i < std::ssize(m_flameBoundingBox); ++i) {
-        m_flameBoundingBox[i]->SetActive(BonusLevel() > 1);
+        SwitchOnFromLevel(2, *m_flameBoundingBox[i]);
+        if (auto* fire = m_flameBoundingBox[i]->GetComponentInChildren<SkeletonAnimation>()) {
+            fire->SetAnimation("Kindle", false, [fire] { fire->SetAnimation("Burn", true); });
+        }
     }
+    skeletonAnimation()->SetSkin(BonusLevel() > 0 ? "upgraded" : "plain");
     PlayOnce("Xuathien");
 }
 
@@ -123,8 +127,7 @@ void GiantZ_Lv1_Flame::OnTriggerEnter(Collider& other) {
         human->OnFire();
     } else if (auto* vehicle = target.GetComponent<VehicleObject>()) {
         Scorch(*vehicle);
-        QuestMgr::SignalAction("flip_vehicle",
-                               {vehicle->vehicleType(), kTraits.questName, Gameplay::Instance()->zoneIdx()});
+        GetObject().GetComponentInParent<GiantZObject>()->SignalFlipped(*vehicle);
         QuestMgr::SignalAction("laze_destroy", {"vehicle"});
     } else if (auto* bomb = target.GetComponent<BombObject>()) {
         bomb->Explosion();

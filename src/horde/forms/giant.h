@@ -28,6 +28,7 @@ public:
 
 protected:
     bool Notices(const Collision&) const override { return true; }
+    void OnAnimDone() override { PlayDefaultAnim(false); }
     void OnTouchGround(const Touch& touch) override;
     void OnTouchHuman(HumanObject& human) override;
     void OnTouchParkedVehicle(VehicleObject& vehicle, const Touch& touch) override;

@@ -11,11 +11,8 @@
 namespace gravelark {
 namespace {
 
-constexpr FormTraits kGold{.type = BonusType::GoldZ,
-                           .questName = "goldz",
-                           .objectPrefix = "GoldZ_",
-                           .arc = {0.5f, 5},
-                           .radarLevel = 1};
+constexpr FormTraits kGold{
+    .type = BonusType::GoldZ, .questName = "goldz", .objectPrefix = "GoldZ_", .arc = {0.5f, 5}};
 
 }  // namespace
 
@@ -24,6 +21,7 @@ GoldZObject::GoldZObject() : ZombieObject(kGold) {}
 void GoldZObject::Setup(int alignIdx, int unitId) {
     ZombieObject::Setup(alignIdx, unitId);
     PlayOnce("Xuathien");
+    SwitchOnFromLevel(1, *lvl1Radar);
 }
 
 void GoldZObject::PlayShortJumpAnim() {

@@ -12,6 +12,9 @@ public:
     void Setup(int alignIdx, int unitId) override;
     void PlayDefaultAnim(bool /*bForce*/) override { PlayAnim("Move", true); }
 
+    // Set by the template.
+    Handle<GameObject> lvl1Radar;
+
 protected:
     void PlayShortJumpAnim() override;
     void PlayLongJumpAnim() override;

@@ -16,11 +16,8 @@
 namespace gravelark {
 namespace {
 
-constexpr FormTraits kNinja{.type = BonusType::Ninja,
-                            .questName = "ninja",
-                            .objectPrefix = "Ninja_",
-                            .arc = {0.6f, 5},
-                            .radarLevel = 1};
+constexpr FormTraits kNinja{
+    .type = BonusType::Ninja, .questName = "ninja", .objectPrefix = "Ninja_", .arc = {0.6f, 5}};
 constexpr JumpArc kAirJump{0.6f, 3};
 
 constexpr int kCutsBombsLevel = 1;
@@ -30,6 +27,11 @@ constexpr float kShurikenFlightTime = 1;
 }  // namespace
 
 NinjaObject::NinjaObject() : ZombieObject(kNinja) {}
+
+void NinjaObject::Setup(int alignIdx, int unitId) {
+    ZombieObject::Setup(alignIdx, unitId);
+    SwitchOnFromLevel(1, *radarObject);
+}
 
 void NinjaObject::OnReuse() {
     ZombieObject::OnReuse();

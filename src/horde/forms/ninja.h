@@ -10,6 +10,7 @@ class NinjaObject : public ZombieObject {
 public:
     NinjaObject();
 
+    void Setup(int alignIdx, int unitId) override;
     void PlayDefaultAnim(bool bForce) override;
     // A dying ninja keeps moving.
     void OnGameStep(float dtTime) override { HordeUnit::OnGameStep(dtTime); }
@@ -19,6 +20,9 @@ public:
     void OnReuse() override;
 
     void ThrowShuriken() { PlayOnce("Level2"); }
+
+    // Set by the template.
+    Handle<GameObject> radarObject;
 
 protected:
     void PlayShortJumpAnim() override { PlayOnce("Jump_1"); }

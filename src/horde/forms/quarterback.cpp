@@ -13,8 +13,7 @@ namespace {
 constexpr FormTraits kQuarterback{.type = BonusType::Quarterback,
                                   .questName = "quarterback",
                                   .objectPrefix = "Quarterback_",
-                                  .arc = {0.5f, 5},
-                                  .radarLevel = 2};
+                                  .arc = {0.5f, 5}};
 
 }  // namespace
 
@@ -22,6 +21,7 @@ QuarterbackObject::QuarterbackObject() : ZombieObject(kQuarterback) {}
 
 void QuarterbackObject::Setup(int alignIdx, int unitId) {
     ZombieObject::Setup(alignIdx, unitId);
+    SwitchOnFromLevel(2, *lvl2Radar);
     PlayOnce("Xuathien2");
 }
 

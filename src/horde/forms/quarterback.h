@@ -12,6 +12,9 @@ public:
     void Setup(int alignIdx, int unitId) override;
     void PlayDefaultAnim(bool /*bForce*/) override { PlayAnim("Move", true); }
 
+    // Set by the template: a coin magnet.
+    Handle<GameObject> lvl2Radar;
+
 protected:
     void PlayShortJumpAnim() override { PlayJumpAnim("LowJump", TypeSound::Quaterback_Jump); }
     void PlayLongJumpAnim() override { PlayJumpAnim("Jump", TypeSound::Quaterback_Jump); }

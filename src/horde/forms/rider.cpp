@@ -16,11 +16,8 @@ namespace {
 
 using GameDefines::GAME_UNIT;
 
-constexpr FormTraits kRider{.type = BonusType::RiderZ,
-                            .questName = "riderz",
-                            .objectPrefix = "RiderZ_",
-                            .arc = {0.6f, 5},
-                            .radarLevel = 1};
+constexpr FormTraits kRider{
+    .type = BonusType::RiderZ, .questName = "riderz", .objectPrefix = "RiderZ_", .arc = {0.6f, 5}};
 
 // The first way to ride is drawn 50 times in 99.
 constexpr int kFirstStyleChances = 50;
@@ -44,6 +41,8 @@ void RiderZObject::Setup(int alignIdx, int unitId) {
     m_bThowingUp = false;
     PlayOnce(Numbered("Xuathien_Rider_", riderID));
     moveAnimPrefix = Random::Range(0, kStyleChances) < kFirstStyleChances ? "Move_Rider_" : "Rider_";
+    riderSmoke->SetActive(false);
+    SwitchOnFromLevel(1, *lvl1Radar);
 }
 
 void RiderZObject::PlayDefaultAnim(bool bForce) {
@@ -80,12 +79,15 @@ void RiderZObject::ThowUp() {
 
 void RiderZObject::Climb(float dtTime) {
     const float stride = kClimbPace * Gameplay::Instance()->GetCurrenMoveXSpeed() * dtTime;
-    if (const BaseObject* wall = FindFrontObject(0, kWallProbe)) {
+    const Vector2 next = NextMapPos(dtTime) + stride;
+    // At speed one step goes further than the probe reaches, and would take the rider into the ground.
+    const float reach = m_mapPos.y < 0 ? std::max(kWallProbe, next.x - m_mapPos.x) : kWallProbe;
+    if (const BaseObject* wall = FindFrontObject(0, reach)) {
         rigidbody2D().SetGravityScale(0);
         rigidbody2D().SetVelocity({0, kClimbMomentum * RunVelocity()});
         SetMapPos({LeftOf(*wall), m_mapPos.y + stride});
     } else if (m_mapPos.y < 0) {
-        SetMapPos(NextMapPos(dtTime) + stride);
+        SetMapPos(next);
     } else {
         m_bThowingUp = false;
         rigidbody2D().SetGravityScale(Gameplay::Instance()->GameUnitScaled());

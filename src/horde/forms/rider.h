@@ -19,6 +19,10 @@ public:
     // Dies at once, even while spawning.
     void Fall(DeathReason reason);
 
+    // Set by the template. The radar is a coin magnet.
+    Handle<GameObject> lvl1Radar;
+    Handle<GameObject> riderSmoke;
+
 protected:
     void PlayShortJumpAnim() override;
     void PlayLongJumpAnim() override { PlayShortJumpAnim(); }

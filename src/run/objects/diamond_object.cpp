@@ -105,7 +105,7 @@ GameObject& DiamondObject::TakeBubble(std::string_view bubbleTemplate, Vector2 o
 void DiamondObject::ShowPlusOneBubleText() {
     static constexpr Vector2 kPath[] = {{0, -100}, {-240, -80}, {-360, -130}};
     const Vector2 coin = layoutRect().AnchoredPosition();
-    GameObject& bubble = TakeBubble(kBubleText, kPath[0]);
+    GameObject& bubble = TakeBubble(bubleText, kPath[0]);
     PlaySound(TypeSound::GainCoin);
     GlideBubble(bubble, coin + kPath[1]).OnComplete([&bubble, coin] {
         Resize(bubble, 0.1f, kBubbleShrinkSeconds);
@@ -117,7 +117,7 @@ void DiamondObject::ShowPlusOneBubleText() {
 void DiamondObject::ShowPerfectBubbleText() {
     static constexpr Vector2 kPath[] = {{0, 0}, {60, 0}, {0, -10}};
     const Vector2 coin = layoutRect().AnchoredPosition();
-    GameObject& bubble = TakeBubble(kPerfectText, kPath[0]);
+    GameObject& bubble = TakeBubble(perfectText, kPath[0]);
     PlaySound(TypeSound::GainCoinPerfect);
     GlideBubble(bubble, coin + kPath[1]).OnComplete([&bubble, coin] {
         GlideBubble(bubble, coin + kPath[2]).OnComplete([&bubble] { bubble.SetActive(false); });

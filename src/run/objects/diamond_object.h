@@ -11,8 +11,8 @@ class Collider;
 class DiamondObject : public BaseObject {
 public:
     // The templates of the two bubbles.
-    static constexpr std::string_view kBubleText = "effects/PlusOneBubble";
-    static constexpr std::string_view kPerfectText = "effects/PerfectBubble";
+    static constexpr std::string_view bubleText = "effects/PlusOneBubble";
+    static constexpr std::string_view perfectText = "effects/PerfectBubble";
 
     void InitAnim() {}
     // `playerPos` is the unit that carries the magnet.

@@ -21,7 +21,7 @@ namespace {
 using GameDefines::GAME_UNIT;
 
 struct HumanSpawnIds {
-    int next = 0;
+    int s_lastSpawnId = 0;
 };
 
 // A roll of 1 to 99 below this makes a pedestrian cry for help.
@@ -47,6 +47,10 @@ CircleCollider& HumanObject::boxCollider2D() const {
     return *GetObject().GetComponent<CircleCollider>();
 }
 
+Rotate* HumanObject::rotateController() const {
+    return GetObject().GetComponentInChildren<Rotate>(true);
+}
+
 void HumanObject::OnReuse() {
     m_bAlive = true;
     m_bHasCarAccident = false;
@@ -63,19 +67,19 @@ void HumanObject::Setup(int gid, Vector2 spawnPos, bool isVehicleHuman) {
     if (isVehicleHuman) {
         m_vehiclePos = spawnPos;
     } else {
-        m_spawnId = EngineLocal<HumanSpawnIds>().next++;
+        m_spawnId = EngineLocal<HumanSpawnIds>().s_lastSpawnId++;
         m_groupId = gid;
         m_helpPanel->GetTransform().SetLocalPosition(kBubblePlaces[m_spawnId % std::size(kBubblePlaces)]);
         SetMapPos(spawnPos);
     }
-    m_helpPanel->SetActive(!isVehicleHuman && Random::Range(1, 100) < kHelpRoll);
+    ShowHelp(!isVehicleHuman && Random::Range(1, 100) < kHelpRoll);
     m_collideEffect->SetActive(false);
     boxCollider2D().SetEnabled(!isVehicleHuman);
 
-    Figure().GetObject().SetActive(true);
-    Figure().SetEnabled(false);
-    Figure().ClearTracks();
-    Figure().SetToSetupPose();
+    currentAvatar().GetObject().SetActive(true);
+    currentAvatar().SetEnabled(false);
+    currentAvatar().ClearTracks();
+    currentAvatar().SetToSetupPose();
     SetSeated(isVehicleHuman);
     SetFigureOrder(orders::kHuman);
     PlayDefaultAnim(true);
@@ -87,8 +91,8 @@ void HumanObject::OnVisibleAnimation() {
 
 void HumanObject::ActiveAnimation() {
     Greet();
-    SetFigureAwake(Figure(), true);
-    Figure().SetToSetupPose();
+    SetFigureAwake(currentAvatar(), true);
+    currentAvatar().SetToSetupPose();
     PlayDefaultAnim(false);
 }
 
@@ -103,17 +107,17 @@ void HumanObject::GreetOnSight() {
 }
 
 void HumanObject::PlayDefaultAnim(bool /*bForce*/) {
-    Figure().SetAnimation(Numbered("Idle_", m_humanID), true);
-    if (auto* spinner = GetObject().GetComponentInChildren<Rotate>(true)) {
+    currentAvatar().SetAnimation(Numbered("Idle_", m_humanID), true);
+    if (Rotate* spinner = rotateController()) {
         spinner->GetTransform().SetLocalRotation(0);
         spinner->doRotate = false;
     }
 }
 
 void HumanObject::PlayAnim(std::string_view animName, bool bLoop, AnimCallback onComplete) {
-    if (Figure().IsRunning(animName)) return;
-    Figure().ClearTracks();
-    Figure().SetAnimation(animName, bLoop, std::move(onComplete));
+    if (currentAvatar().IsRunning(animName)) return;
+    currentAvatar().ClearTracks();
+    currentAvatar().SetAnimation(animName, bLoop, std::move(onComplete));
 }
 
 void HumanObject::OnFire() {
@@ -187,11 +191,11 @@ bool HumanObject::BeginRiderDeath() {
 
 void HumanObject::BeginDeath() {
     // Waking later would put the idle animation in place of the death, which then would never end.
-    SetFigureAwake(Figure(), true);
+    SetFigureAwake(currentAvatar(), true);
     m_deathAnchorPos = layoutRect().AnchoredPosition();
     m_deathFactor = 0;
     boxCollider2D().SetEnabled(false);
-    m_helpPanel->SetActive(false);
+    ShowHelp(false);
 }
 
 void HumanObject::JoinAt(Transform& killer) {
@@ -261,15 +265,20 @@ void HumanObject::OnDieDone() {
     GetObject().SetActive(false);
 }
 
+void HumanObject::ShowHelp(bool show) {
+    m_helpPanel->SetActive(show);
+    m_helpText->SetActive(show);
+}
+
 void HumanObject::SetSeated(bool seated) {
-    Figure()
+    currentAvatar()
         .GetTransform()
         .SetLocalScale(seated ? kSeatedScale : 1)
         .SetLocalPosition(seated ? kSeatedOffset : Vector2{});
 }
 
 void HumanObject::SetFigureOrder(int order) {
-    Figure().GetTransform().SetSortingOrder(order);
+    currentAvatar().GetTransform().SetSortingOrder(order);
 }
 
 }  // namespace gravelark

@@ -8,6 +8,7 @@
 namespace gravelark {
 
 class CircleCollider;
+class Rotate;
 
 class HumanObject : public BaseObject {
 public:
@@ -45,16 +46,20 @@ public:
     int spawnId() const { return m_spawnId; }
     int groupId() const { return m_groupId; }
     CircleCollider& boxCollider2D() const;
+    // Null for a template that has none.
+    Rotate* rotateController() const;
 
     // Set by the template.
     Handle<GameObject> m_helpPanel;
+    Handle<GameObject> m_helpText;
     Handle<GameObject> m_collideEffect;
 
 private:
-    SkeletonAnimation& Figure() { return *skeletonAnimation(); }
+    SkeletonAnimation& currentAvatar() { return *skeletonAnimation(); }
     bool IsDying() const { return !m_bAlive || m_bHasCarAccident; }
     void Greet() const;
     void GreetOnSight();
+    void ShowHelp(bool show);
     void SetSeated(bool seated);
     void SetFigureOrder(int order);
     void StepPedestrian(float dtTime);

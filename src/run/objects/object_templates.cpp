@@ -114,7 +114,8 @@ void BuildHuman(GameObject& object, int skin) {
     human.m_collideEffect = bite.GetObject();
 
     GameObject& panel = AddPlate(object, "HelpPanel", "sprites/run/things/speech", {});
-    AddLettering(panel, kCries[skin - 1], {{-35, -14}, {70, 26}}, kit::Body(19, kit::kInk));
+    human.m_helpText =
+        AddLettering(panel, kCries[skin - 1], {{-35, -14}, {70, 26}}, kit::Body(19, kit::kInk)).GetObject();
     human.m_helpPanel = panel;
 }
 
@@ -195,8 +196,8 @@ void RegisterObjectTemplates() {
     resources.AddTemplate("preloads/BombObject", BuildBomb);
     resources.AddTemplate("preloads/BonusObject", BuildBonus);
     resources.AddTemplate("preloads/DiamondObject", BuildCoin);
-    resources.AddTemplate(std::string(DiamondObject::kBubleText), BuildPlusOneBubble);
-    resources.AddTemplate(std::string(DiamondObject::kPerfectText), BuildPerfectBubble);
+    resources.AddTemplate(std::string(DiamondObject::bubleText), BuildPlusOneBubble);
+    resources.AddTemplate(std::string(DiamondObject::perfectText), BuildPerfectBubble);
 }
 
 UFOObject& BuildUfo(GameObject& parent) {

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kSecondsBetweenDrops = 1;
 constexpr float kTopSpeed = 4;
+// The map x at which the saucer lets the road come to it. Further on it would leave the screen, and then
+// the road that has been built, and never drop.
+constexpr float kFurthestAhead = 3;
 constexpr float kRayLength = 1000;
 
 }  // namespace
@@ -23,11 +26,11 @@ void UFOObject::Setup(int zomPerSpawn, int spawnCount, bool bInvisible) {
     m_zomPerSpawn = zomPerSpawn;
     m_spawnCount = spawnCount;
     m_timeFactor = kSecondsBetweenDrops;
-    SetFigureAwake(*skeletonAnimation(), bInvisible);
+    SetFigureAwake(skeletonGraphic(), bInvisible);
 }
 
 void UFOObject::PlayAnim(std::string_view animName, bool bLoop, AnimCallback /*onComplete*/) {
-    skeletonAnimation()->SetAnimation(animName, bLoop);
+    skeletonGraphic().SetAnimation(animName, bLoop);
 }
 
 void UFOObject::OnGameStep(float dtTime) {
@@ -45,7 +48,7 @@ void UFOObject::OnGameStep(float dtTime) {
 void UFOObject::Move(float dtTime) {
     PlayAnim("Move", true);
     const float speed = std::min(kTopSpeed, Gameplay::Instance()->GetCurrenMoveXSpeed());
-    SetMapPos(m_mapPos + Vector2{speed * dtTime, 0});
+    SetMapPos({std::min(m_mapPos.x + speed * dtTime, kFurthestAhead), m_mapPos.y});
 }
 
 bool UFOObject::IsOverWideGround() const {
@@ -63,7 +66,7 @@ void UFOObject::Drop() {
     if (gameplay.CountZombie() > 0) QuestMgr::SignalAction("ufo_clone");
     for (int unit = 0; unit < m_zomPerSpawn; ++unit) gameplay.SignalGainZombie(m_mapPos);
     if (m_spawnCount > 0) return;
-    if (skeletonAnimation()->Enabled()) PlayEffect(effects::kSaucerLeaves, *this);
+    if (skeletonGraphic().Enabled()) PlayEffect(effects::kSaucerLeaves, *this);
     GetObject().SetActive(false);
 }
 

@@ -14,6 +14,8 @@ public:
     void PlayAnim(std::string_view animName, bool bLoop, AnimCallback onComplete = {}) override;
     void OnGameStep(float dtTime) override;
 
+    SkeletonAnimation& skeletonGraphic() { return *skeletonAnimation(); }
+
 private:
     void Move(float dtTime);
     bool IsOverWideGround() const;

@@ -23,7 +23,7 @@ using enum COLLECT_ACTION;
 using enum TypeSound;
 
 struct VehicleSpawnIds {
-    int next = 0;
+    int s_lastSpawnId = 0;
 };
 
 // All that differs between the kinds of vehicle.
@@ -66,7 +66,7 @@ BoxCollider& VehicleObject::boxCollider2D() const {
 
 void VehicleObject::Setup(int carId) {
     activeAnimationCulling = false;
-    m_spawnId = EngineLocal<VehicleSpawnIds>().next++;
+    m_spawnId = EngineLocal<VehicleSpawnIds>().s_lastSpawnId++;
     car_ID = std::clamp(carId, 0, GameDefines::kCarIdCount - 1);
     m_vehicleType = KindOf(car_ID);
     m_maxValue = GameDefines::VEHICLE_MAXS[ToInt(m_vehicleType)];

@@ -22,7 +22,6 @@ struct PreloaderInfo {
 namespace {
 
 constexpr float kCreationPause = 0.01f;
-constexpr int kUnusedZombieSkin = 6;
 // In the choice of a skin, one idle copy outweighs this many copies made.
 constexpr int kIdleScore = 100;
 

@@ -19,6 +19,8 @@ struct PreloaderInfo;
 class WorldObjectPreloader : public Component {
 public:
     static constexpr std::string_view kTemplateFolder = "preloads/";
+    // The skin that no unit is given.
+    static constexpr int kUnusedZombieSkin = 6;
 
     WorldObjectPreloader();
     ~WorldObjectPreloader() override;
