@@ -9,9 +9,18 @@ namespace {
 
 constexpr char kEditorScene[] = "MapEditor";
 
+// The farthest row of the background that reaches down to the road.
+Sprite HorizonOf(const ThemeData& theme) {
+    for (const ThemeData::Row& row : theme.rows) {
+        if (row.skirt && !row.tiles.empty()) return row.tiles.front().sprite;
+    }
+    return {};
+}
+
 std::vector<PreviewScenery> ThemeScenery() {
     std::vector<PreviewScenery> scenery;
-    for (const ThemeData& theme : Themes()) scenery.push_back({theme.sky, theme.ground.fill});
+    for (const ThemeData& theme : Themes())
+        scenery.push_back({theme.sky, HorizonOf(theme), theme.ground.fill});
     return scenery;
 }
 

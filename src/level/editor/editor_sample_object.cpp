@@ -3,6 +3,7 @@
 #include "data/game_defines.h"
 #include "level/editor/placement_looks.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "platform/ui/view_manager.h"
 
 namespace gravelark {
 namespace {
@@ -23,6 +24,9 @@ constexpr float kTagPitch = 96;
 constexpr float kTagHeight = 84;
 constexpr float kTagMargin = 20;
 constexpr float kStringWidth = 5;
+
+// Over the strings of its neighbours.
+constexpr int kTagOrder = sorting::kInterface + 1;
 
 GameObject& AddPiece(GameObject& parent, std::string name, Vector2 pivot) {
     GameObject& piece = parent.AddChild(std::move(name));
@@ -52,8 +56,8 @@ void EditorSampleObject::BuildTag() {
     using namespace kit;
     m_string = AddPiece(*m_placement, "String", {0, 1}).AddComponent<Image>();
     m_string->SetTouchTarget(false);
-    m_string->GetTransform().SetDepth(1);
     m_tag = AddPiece(*m_placement, "Tag", {0, 0.5f}).AddComponent<Image>(SurfaceSprite(Surface::Plain));
+    m_tag->GetTransform().SetSortingOrder(kTagOrder);
     Lettering lettering = Body(42).Left();
     lettering.style.wrap = lettering.style.shrinkToFit = false;
     m_infoText = Label(*m_tag, "Label", Fill(kTagMargin, 4, kTagHeight, 0), "", lettering);

@@ -25,6 +25,7 @@ class Text;
 // What the preview shows around one ground picture.
 struct PreviewScenery {
     Sprite sky;
+    Sprite horizon;
     Sprite filling;
 };
 
@@ -119,7 +120,7 @@ private:
     Handle<SimpleObjectPool> m_samplePool;
     Handle<Transform> m_objectsRect;
     Handle<ScrollView> m_objectLayerScrollRect;
-    Handle<Image> m_sky;
+    Handle<Image> m_sky, m_horizon;
     std::vector<Handle<Text>> m_rulerMarks;
     std::vector<Handle<EditorSampleObject>> m_activeGrounds, m_activeObjects;
     std::vector<Sprite> m_skinGrounds;

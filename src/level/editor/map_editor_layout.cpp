@@ -86,11 +86,11 @@ void AddFields(Parent parent, int count, std::vector<Handle<EditFieldEntry>>& fi
 // The number of its first column, and a tick for each.
 void BuildRulerMark(GameObject& mark) {
     constexpr float kTickWidth = 4;
-    constexpr float kTextIndent = 26;
+    constexpr float kShortTick = 26;
     mark.GetTransform().SetAnchor({0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({GAME_UNIT, kRulerHeight});
     mark.AddComponent<Text>("", TextStyle{.size = 40}).SetColor(kLilac);
     for (int column = 0; column < MapEditor::kColumnsPerRulerMark; ++column) {
-        const float height = column == 0 ? kRulerHeight : kTextIndent;
+        const float height = column == 0 ? kRulerHeight : kShortTick;
         AddFlat(mark, "Tick", TopLeft(static_cast<float>(column) * GAME_UNIT, 0, kTickWidth, height), kLilac);
     }
 }
@@ -128,7 +128,9 @@ private:
         stage.GetTransform().SetLocalScale(kPreviewScale);
 
         const float groundFoot = kRoadHeight - GAME_UNIT;
-        m_editor.m_sky = AddFlat(stage, "Sky", Fill(0, 0, 0, groundFoot), kWhite);
+        m_editor.m_sky = AddFlat(stage, "Sky", Fill(0, 0, 0, kRoadHeight), kWhite);
+        m_editor.m_horizon =
+            Group(*m_editor.m_sky, "Horizon").AddComponent<Image>(Sprite{}, Image::Mode::Tiled);
         ScrollView& scroll = Scroll(stage, "Road", Fill(), Axis::Horizontal);
         m_editor.m_objectLayerScrollRect = scroll;
         GameObject& ruler =
@@ -138,8 +140,6 @@ private:
         Transform& objects = Group(scroll.Content(), "Objects").GetTransform();
         objects.SetAnchor({0, 0}).SetPivot({0, 0}).SetAnchoredPosition({0, kRoadHeight});
         m_editor.m_objectsRect = objects;
-        // Depth orders the samples among themselves; these keep the rest of the screen around them.
-        objects.SetSortingOrder(sorting::kInterface + 1);
 
         GameObject& pool = screen.AddChild("SamplePool");
         pool.AddChild("EditorSampleObject", [](GameObject& sample) {
@@ -240,8 +240,8 @@ private:
         Image& panel = Panel(layer, "Statistics", Fill(), Surface::CardNight);
         PutBothWays(panel, TopRight(kEdge, kPanelsTopPortrait, kStatisticsWidth, kUpperPanelsHeight),
                     BetweenPreviewAndStatus(RightBand(kEdge, kStatisticsWidth)));
-        Lettering lettering = Body(15, kCream).Left().Top();
-        lettering.style.lineSpacing = 1.6f;
+        Lettering lettering = Body(17, kCream).Left().Top();
+        lettering.style.lineSpacing = 1.5f;
         m_editor.m_infoText = Label(panel, "Info", Fill(12, 14, 8, 8), "", lettering);
     }
 

@@ -23,6 +23,7 @@ using GameDefines::VEHICLE_ZONES;
 constexpr float kSeamWidth = 0.05f;
 // How far below the road a gap that is too wide to jump has its buffer.
 constexpr float kBufferDrop = 4.3f;
+constexpr float kRoomForLastTag = 5 * GAME_UNIT;
 constexpr int kTopRow = 1;
 constexpr int kColumnsKeptFree = 2;  // at the level's end
 
@@ -95,7 +96,7 @@ void MapEditor::OnFillWorkingLevel() {
 
     const float width = static_cast<float>(columns) * GAME_UNIT;
     m_objectsRect->SetSizeDelta({width, m_objectsRect->SizeDelta().y});
-    m_objectLayerScrollRect->SetContentLength(width);
+    m_objectLayerScrollRect->SetContentLength(width + kRoomForLastTag);
     m_objectLayerScrollRect->SetOffset(m_objectLayerScrollRect->Offset());
     OnFillLevelObjects();
 }
@@ -111,8 +112,6 @@ void MapEditor::AddGround(std::string name, Vector2 mapPos, Vector2 size) {
     EditorSampleObject& sample = NewSample(std::move(name));
     sample.SetMapPos(mapPos);
     sample.SetSize(size);
-    // Behind the strings of the placements' tags.
-    sample.GetTransform().SetDepth(2);
     m_activeGrounds.emplace_back(sample);
 }
 
@@ -139,7 +138,6 @@ void MapEditor::OnFillLevelObjects() {
         Rebind(sample.selectObjectButton(), [this, i] { OnSelectLevelObject(i); });
         Rebind(sample.deleteObjectButton(), [this, i] { OnDeleteLevelObject(i); });
         sample.SetObject(placement);
-        sample.GetTransform().SetDepth(0);
         m_activeObjects.emplace_back(sample);
 
         m_objectInfoEntries[i]->Show(fmt::format("Placement {}", i), fmt::format("{} - {}", i, kind),
@@ -163,7 +161,8 @@ void MapEditor::ShowStatistics() {
     const int longest = MaxJump();
     const int shortest = (longest + 1) / 2;
     m_infoText->SetText(fmt::format(
-        "Map Size: {} cells\nminJump/medJump/maxJump/impJump far: {}/{}/{}/{}\nnumHumanGroup: {}\n"
+        "Map Size: {} cells\n<size=11>minJump/medJump/maxJump/impJump</size> far: "
+        "{}/{}/{}/{}\nnumHumanGroup: {}\n"
         "numStaticVehicle: {}\nnumMovingVehicle: {}\nnumBombGroup: {}\nnumDiamondGroup: {}\nnumbonus: {}\n",
         m_workingLevel.HeightMap.size(), shortest, (longest + shortest) / 2, longest, longest + 2,
         count(ObjectType::Human), count(ObjectType::Vehicle),
@@ -273,6 +272,8 @@ void MapEditor::OnChangeSkin() {
 void MapEditor::RefreshSkin() {
     const PreviewScenery scenery = ValueAt(m_scenery, m_currentSkin);
     m_sky->SetSprite(scenery.sky);
+    m_horizon->SetSprite(scenery.horizon);
+    kit::Put(*m_horizon, kit::BottomBand(0, scenery.horizon.size.y));
     for (EditorSampleObject* ground : m_activeGrounds) {
         ground->SetGround(ValueAt(m_skinGrounds, m_currentSkin), scenery.filling);
     }

@@ -17,6 +17,9 @@ class UserData;
 class AppPlayer : public HeadlessPlayer {
 public:
     explicit AppPlayer(PlayerOptions options = {});
+    // For another program that passes through the loading screen.
+    AppPlayer(Program program, PlayerOptions options)
+        : HeadlessPlayer(std::move(program), std::move(options)) {}
 
     // Runs the boot scene and the loading screen. A new player is in the tutorial run afterwards.
     void Launch();

@@ -1,0 +1,252 @@
+// The map editor, worked with clicks and keys.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/config/data_config_mrg.h"
+#include "data/game_defines.h"
+#include "level/editor/editor_sample_object.h"
+#include "level/level_loader.h"
+#include "platform/scene/resources.h"
+#include "platform/storage/files.h"
+#include "platform/ui/scroll_view.h"
+#include "run/objects/human_object.h"
+#include "support/game/editor_player.h"
+#include "support/game/run_player.h"
+
+namespace gravelark {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+LevelConfig LevelOf(std::string ground, std::vector<PlacementObjectInfo> placements = {}) {
+    LevelConfig level;
+    level.Version = u'a';
+    level.HeightMap = std::move(ground);
+    level.PlacementObjects = std::move(placements);
+    return level;
+}
+
+void PutFile(EditorPlayer& player, const std::string& name, const std::string& text) {
+    ASSERT_TRUE(CreateFolder(player.Folder()));
+    ASSERT_FALSE(WriteTextFile(player.Folder() + name, text));
+}
+
+// As the first level of the first zone.
+void Open(EditorPlayer& player, const LevelConfig& level) {
+    PutFile(player, "old_town_0_a.json", level.ToJson());
+    player.Tap("Zone 0");
+}
+
+std::vector<int> Columns(const LevelConfig& level) {
+    std::vector<int> columns;
+    for (const PlacementObjectInfo& placement : level.PlacementObjects) columns.push_back(placement.MapX);
+    return columns;
+}
+
+ScrollView& Road() {
+    return *GameObject::Find("Road")->GetComponent<ScrollView>();
+}
+
+TEST(MapEditor, ALevelIsMadeSavedFoundAgainAndPlayed) {
+    std::string saved;
+    {
+        EditorPlayer player;
+        player.Tap("Zone 0");
+        player.Tap("btn_tunnel");
+        for (const char* field : {"CoinGroup", "NumHumanGroup", "NumVehicles", "NumBombGroup"}) {
+            player.Enter(field, "0");
+        }
+        player.Tap("btn_generate");
+        ASSERT_GT(player.Level().HeightMap.size(), 18u);
+        // All that is left is the room that the generator keeps for a bonus.
+        ASSERT_EQ(player.Level().PlacementObjects.size(), 1u);
+        player.Tap("Placement 0");
+        player.Tap("btn_delete");
+        EXPECT_THAT(player.Level().PlacementObjects, IsEmpty());
+
+        for (int pull = 0; pull < 3; ++pull) player.Drag({100, 600}, {1200, 600});
+        player.Seconds(1);
+        player.Tap("Add/Human");
+        player.Enter("Count", "7");
+        player.PressKey(Key::Right);
+        player.PressKey(Key::Right);
+        EXPECT_TRUE(player.SeesText("numHumanGroup: 1"));
+        player.Tap("btn_save");
+        player.Tap("btn_save");
+        EXPECT_EQ(player.TextOf("Status"), "Saved old_town_0_a.json");
+        player.Choose("Version", 1);
+        player.Tap("btn_save");
+        player.Tap("btn_levels");
+        EXPECT_EQ(player.TextOf("Level 1"), "Old Town - 0 - b");
+        EXPECT_FALSE(player.IsVisible("Level 2"));
+        const std::string ground = player.Level().HeightMap;
+
+        player.Relaunch();
+        player.Frames(3);
+        player.Tap("Zone 0");
+        player.Tap("Level 1");
+        EXPECT_EQ(player.Level().HeightMap, ground);
+        EXPECT_THAT(player.Level().PlacementObjects,
+                    ElementsAre(PlacementObjectInfo{ObjectType::Human, 3, 1, 2, 0, 7}));
+        EXPECT_THAT(player.OverflowingTexts(), IsEmpty());
+        EXPECT_THAT(player.Problems(), IsEmpty());
+        saved = ReadTextFile(player.Folder() + "old_town_0_a.json").value();
+    }
+
+    // Packed under every name that the first tunnel may draw.
+    RunPlayer run({.levels = {}});
+    for (const ZoneParam& zone : DataConfigMrg::Instance()->zoneParams()) {
+        for (char version = 'a'; version <= 'y'; ++version) {
+            Resources::Current().OverrideText(LevelResourcePath(zone.GetIdName(), 0, {&version, 1}) + ".json",
+                                              saved);
+        }
+    }
+    run.PlayAndSettle();
+    EXPECT_TRUE(run.Until([&] { return run.Active<HumanObject>().size() == 7; }));
+}
+
+TEST(MapEditor, AFailedSaveIsShownAndListsNothing) {
+    EditorPlayer player;
+    ASSERT_TRUE(CreateFolder(player.Folder() + "old_town_0_a.json/in_the_way"));
+    player.Tap("Zone 0");
+    player.Tap("btn_generate");
+    player.Tap("btn_save");
+    EXPECT_THAT(player.TextOf("Status"), HasSubstr("NOT SAVED: old_town_0_a.json"));
+    EXPECT_FALSE(player.IsVisible("Level 0"));
+    EXPECT_THAT(ListFiles(player.Folder(), ""), IsEmpty());
+}
+
+TEST(MapEditor, TheTunnelFieldLoadsALevelOrKeepsTheLayout) {
+    EditorPlayer player;
+    LevelConfig late = LevelOf("1111");
+    late.TunnelIdx = 11;
+    PutFile(player, "old_town_11_a.json", late.ToJson());
+    Open(player, LevelOf("000000"));
+
+    player.Tap("Add/Bomb");
+    player.Enter("Tunnel", "0");
+    EXPECT_EQ(player.Level().PlacementObjects.size(), 1u) << "the same tunnel again must keep unsaved work";
+
+    player.Enter("Tunnel", "11");
+    EXPECT_EQ(player.Level().HeightMap, "1111");
+    EXPECT_TRUE(player.SeesText("far: 4/6/8/10"));
+    player.Choose("Version", 2);
+    player.Enter("Tunnel", "5");
+    EXPECT_EQ(player.Level().HeightMap, "1111");
+    EXPECT_EQ(player.TextOf("FileName"), "old_town_5_a.json");
+
+    for (const char* nonsense : {"-4", "abc"}) {
+        player.Tap("Level 1");
+        EXPECT_EQ(player.ValueOf("Tunnel"), "11");
+        player.Enter("Tunnel", nonsense);
+        EXPECT_EQ(player.Level().HeightMap, "000000") << nonsense;
+    }
+}
+
+TEST(MapEditor, CountsUnlockedZonesAndCutsTheTransitionToLength) {
+    EditorPlayer player;
+    EXPECT_EQ(player.TextOf("Unlocked"), "/7");
+    player.Tap("Zone 6");
+    player.Tap("btn_generate");
+    EXPECT_EQ(player.Level().HeightMap.size(), 16u);
+    EXPECT_EQ(player.TextOf("FileName"), "transition_ground_0_a.json");
+
+    player.Tap("btn_zone");
+    player.Enter("PotionRequire", "101");
+    player.Tap("btn_zones");
+    player.Enter("Potions", "100");
+    EXPECT_EQ(player.TextOf("Unlocked"), "/6");
+    player.Enter("Potions", "-1");
+    EXPECT_EQ(player.TextOf("Unlocked"), "/3");
+}
+
+TEST(MapEditor, DrawsRunsOfGroundAndABufferInAGapTooWideToJump) {
+    EditorPlayer player;
+    Open(player, LevelOf("00...1111....1"));
+    std::vector<std::string> drawn;
+    for (const EditorSampleObject* sample : FindObjectsOfType<EditorSampleObject>()) {
+        drawn.push_back(fmt::format("{} at {:.2f},{:.2f} is {:.2f}x{:.2f}", sample->GetObject().Name(),
+                                    sample->mapPos().x, sample->mapPos().y, sample->size().x,
+                                    sample->size().y));
+    }
+    EXPECT_THAT(drawn,
+                ElementsAre("Ground_0x2 at 0.00,0.00 is 1.95x1.00", "Ground_5x4 at 5.00,1.20 is 3.95x2.20",
+                            "GroundBuffer_13x1 at 12.00,-3.10 is 1.00x2.20",
+                            "Ground_13x1 at 13.00,1.20 is 0.95x2.20"));
+}
+
+TEST(MapEditor, TheSelectionFollowsItsPlacementThroughTheList) {
+    EditorPlayer player;
+    const PlacementObjectInfo bomb{ObjectType::Bomb, 1, 1, 3, 0, 1};
+    Open(player, LevelOf(std::string(100, '0'), {bomb, bomb}));
+    Road().SetOffset(250);
+    player.Tap("Add/Vehicle");
+    EXPECT_THAT(Columns(player.Level()), ElementsAre(2, 3, 3));
+    player.Enter("Count", "4");
+    EXPECT_TRUE(player.SeesText("Vehicle.AIR_PLANE"));
+
+    for (const Key key : {Key::Right, Key::Right, Key::Up, Key::Up}) player.PressKey(key);
+    const Vector2 size = GameDefines::VEHICLE_ZONES[4];
+    EXPECT_THAT(player.Level().PlacementObjects,
+                ElementsAre(bomb, bomb, PlacementObjectInfo{ObjectType::Vehicle, size.x, size.y, 4, 1, 4}));
+
+    player.Enter("Column", "97");
+    for (const Key key : {Key::Right, Key::Right, Key::Down, Key::Down}) player.PressKey(key);
+    EXPECT_EQ(player.ValueOf("Column"), "98");
+    EXPECT_EQ(player.ValueOf("Row"), "0");
+    EXPECT_TRUE(player.IsVisible("Vehicle.98"));
+
+    player.Tap("Placement 0");
+    player.Seconds(0.1f);
+    player.Tap("Bomb.3/Box");
+    player.PressKey(Key::Left);
+    EXPECT_THAT(Columns(player.Level()), ElementsAre(2, 3, 98));
+}
+
+TEST(MapEditor, SurvivesWildFilesAndWildNumbers) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    EditorPlayer player;
+    player.Editor().OnGenerateMap();
+    player.Editor().OnChangedFieldValue(0);
+    player.Editor().OnSaveLevel();
+    EXPECT_FALSE(std::filesystem::exists(player.Folder()));
+
+    LevelConfig wild = LevelOf("0000?000", {{ObjectType::Vehicle, 1, 1, 0, 0, -7},
+                                            {ObjectType::Human, 3e38f, -1, 1, kHuge, kHuge},
+                                            {static_cast<ObjectType>(kHuge), 1, 1, kHuge, 0, 0}});
+    wild.ZoneIdx = 99;
+    wild.TunnelIdx = -5;
+    wild.Version = u'/';
+    PutFile(player, "old_town_1_a.json", "{ not a level");
+    PutFile(player, "old_town_2_a.json", LevelOf(std::string(100'000, '0')).ToJson());
+    Open(player, wild);
+    EXPECT_EQ(player.TextOf("Level 0"), "Old Town - 0 - a");
+    EXPECT_FALSE(player.IsVisible("Level 1"));
+
+    player.Tap("Placement 0");
+    player.Enter("Count", "9");
+    EXPECT_EQ(player.ValueOf("Count"), "8");
+    player.Tap("Placement 1");
+    player.Enter("Count", std::to_string(kHuge));
+    player.Enter("Height", "nan");
+    EXPECT_EQ(player.ValueOf("Height"), "0");
+    player.Tap("Placement 2");
+    player.PressKey(Key::Right);
+
+    player.Enter("Tunnel", std::to_string(kHuge));
+    for (const auto& [tab, fields] :
+         {std::pair{"btn_zone", std::vector{"ShortJump", "ImposibleJump", "SwitchLane"}},
+          {"btn_tunnel", {"MinSizeHuman", "NumVehicles", "MinVehicleSize", "NumBombGroup"}}}) {
+        player.Tap(tab);
+        for (const char* field : fields) player.Enter(field, std::to_string(kHuge));
+    }
+    player.Tap("btn_generate");
+    player.Tap("btn_save");
+    EXPECT_THAT(player.TextOf("Status"), HasSubstr("Saved"));
+}
+
+}  // namespace
+}  // namespace gravelark
