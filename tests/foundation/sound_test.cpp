@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sfx_manager.h"
@@ -153,6 +154,16 @@ float LargestStep(std::span<const float> samples) {
     return step;
 }
 
+// Of the loudest tenth of a second, in decibels.
+float Loudness(std::span<const float> samples) {
+    constexpr size_t kWindow = kSampleRate / 10;
+    float power = 0;
+    for (; samples.size() >= kWindow; samples = samples.subspan(kWindow))
+        power = std::max(
+            power, std::inner_product(samples.begin(), samples.begin() + kWindow, samples.begin(), 0.f));
+    return 10 * std::log10(power / kWindow);
+}
+
 void ExpectSane(const AudioClip& clip, bool loops) {
     SCOPED_TRACE(clip.Path());
     constexpr size_t kEdge = kSampleRate / 200;
@@ -162,6 +173,8 @@ void ExpectSane(const AudioClip& clip, bool loops) {
     EXPECT_LT(samples.size(), kSampleRate * (clip.IsStreamed() ? 90 : 4));
     EXPECT_GT(Peak(samples), 0.08f) << "too quiet";
     EXPECT_LT(Peak(samples), 0.95f) << "clips";
+    EXPECT_NEAR(Loudness(samples), clip.IsStreamed() ? -18 : -20, clip.IsStreamed() ? 2 : 11)
+        << "is out of line";
     EXPECT_GT(Peak(samples.first(kSampleRate / 20)), 0.01f) << "starts late";
     if (!loops) {
         EXPECT_LT(std::abs(samples.back()), 0.005f) << "is cut off";

@@ -73,12 +73,12 @@ void ShopForTheFirstRun(ClassicPlayer& player) {
 
     player.Choose("tab_gold");
     player.ChooseInRow("GoldPacks/row_1", "btn_buy");
-    EXPECT_EQ(player.TextOf("Counters/gold"), "Gold: 1,200");
+    EXPECT_EQ(player.TextOf("Counters/gold"), "Gold: 1,800");
     player.Choose("tab_upgrades");
     player.Choose("Upgrades/row_0/tile_1");
     player.Choose("UpgradeDetail/btn_buy");
     EXPECT_TRUE(profile.boughtSkillUpgrades()[1]);
-    EXPECT_EQ(profile.gold(), 300);
+    EXPECT_EQ(profile.gold(), 1300);
 
     player.Choose("tab_birds");
     const std::vector<int> before = profile.ownedEggs();

@@ -143,26 +143,26 @@ TEST_F(Shop, EveryUpgradeOnSaleCanBeReachedThroughItsPrerequisites) {
 }
 
 TEST_F(Shop, AGoldHatCostsExactlyItsPrice) {
-    Begin(1499);
+    Begin(999);
     Deal(kShoppingQuestGroup);
     Choose({"btn_shop"});
     ScrollTo("gold_hats", 12);
-    EXPECT_EQ(TextOf("Item 12/btn_unlock_coins"), "1,500");
+    EXPECT_EQ(TextOf("Item 12/btn_unlock_coins"), "1,000");
     Choose({"Item 12/btn_unlock_coins"});
     EXPECT_TRUE(IsViewVisible("Trigger_ADS"));
-    EXPECT_EQ(GameData().gold(), 1499);
+    EXPECT_EQ(GameData().gold(), 999);
     PressBack();
 
     GameData().AddGold(1);
     Choose({"Item 12/btn_unlock_coins", "btnNo"});
-    EXPECT_EQ(GameData().gold(), 1500);
+    EXPECT_EQ(GameData().gold(), 1000);
     Choose({"Item 12/btn_unlock_coins"});
-    EXPECT_TRUE(SeesText("Do you want to buy this hat with 1,500 coins?"));
+    EXPECT_TRUE(SeesText("Do you want to buy this hat with 1,000 coins?"));
     // The grid gives its cells to other hats when it turns.
     Turn();
     Choose({"btnYes"});
     EXPECT_EQ(GameData().gold(), 0);
-    EXPECT_EQ(Spent().amountConsumeGold, 1500);
+    EXPECT_EQ(Spent().amountConsumeGold, 1000);
     EXPECT_TRUE(GameData().activeQuests()[2]->IsDone());
 
     ScrollTo("gold_hats", 12);
@@ -309,7 +309,7 @@ TEST_F(Shop, UpgradesAreBoughtInOrderAndChangeTheRun) {
     EXPECT_EQ(Spent().numberOfBoughtUpgarade, 1);
     EXPECT_FALSE(IsViewVisible("Shop_panel_info"));
 
-    GameData().SetGold(900 + 400 + 1200 + 1500);
+    GameData().SetGold(500 + 200 + 550 + 550);
     Choose({"Item 4"});
     EXPECT_FALSE(FindVisible("btn_upgrade")->GetComponent<Button>()->Interactable());
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"Horde II", "Ninja I", "REQUIRES"}));

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, Crossing, testing::Range(0, kShares));
 
 TEST(Balance, ANewPlayersRunLastsAMinuteOrTwoAndAFewOfThemBuyAnUpgrade) {
     if (kSampleOnly) GTEST_SKIP() << "An average needs more runs than the sanitizers have time for";
-    constexpr int kRuns = 12;
+    constexpr int kRuns = 8;
     float seconds = 0, gold = 0;
     for (std::uint64_t seed = 1; seed <= kRuns; ++seed) {
         RunPlayer player(

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/limiter.h"
@@ -107,6 +109,29 @@ TEST_F(SdlAudioOutputTest, ACrowdOfEffectsIsThinnedAndCutsOffNeitherLoopNorTune)
         EXPECT_FALSE(output->IsPlaying(voice));
     }
     EXPECT_EQ(output->Start(AudioClip::Effect("no_such_clip"), 1, false), Voice::None);
+}
+
+TEST_F(SdlAudioOutputTest, AHundredZombiesJumpingThroughBlastsAndMusicDoNotClip) {
+    const std::string path = testing::TempDir() + "gravelark-mix-" + std::to_string(getpid());
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    {
+        const auto output = Open("disk");
+        output->SetPaused(false);
+        output->Start(AudioClip::Music("run"), 1, true);
+        for (const char* blast : {"Bomb_Exp", "Flip_Tank_16", "Exp_Bus_16", "Giant_Grounding"})
+            output->Start(AudioClip::Effect(blast), 1, false);
+        for (int zombie = 0; zombie < 100; ++zombie) {
+            output->Start(AudioClip::Effect("ZombieJumpNormal"), 1, false);
+            usleep(5000);
+        }
+    }
+    std::ifstream mix(path, std::ios::binary);
+    float peak = 0;
+    for (float sample; mix.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        peak = std::max(peak, std::abs(sample));
+    std::remove(path.c_str());
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, Limiter::kCeiling + 1e-6f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/kit/flourish.h"
+#include "platform/scene/log.h"
 
 namespace gravelark::kit {
 namespace {
@@ -79,8 +80,10 @@ void Put(Parent object, const Place& place) {
 }
 
 Sprite IconSprite(std::string_view icon) {
-    if (icon.find('/') != std::string_view::npos) return LoadSprite(icon);
-    return LoadSprite("sprites/ui/icons/" + std::string(icon));
+    const bool isPath = icon.find('/') != std::string_view::npos;
+    const Sprite sprite = isPath ? LoadSprite(icon) : LoadSprite("sprites/ui/icons/" + std::string(icon));
+    if (!sprite && !icon.empty()) Log::Error("Missing sprite: {}", icon);
+    return sprite;
 }
 
 Sprite SurfaceSprite(Surface surface) {
