@@ -7,6 +7,7 @@
 #include "frontend/meta/mission.h"
 #include "frontend/widgets/back_btn_manager.h"
 #include "frontend/widgets/common_popup.h"
+#include "frontend/widgets/event_define.h"
 #include "frontend/widgets/tab_controller.h"
 #include "frontend/widgets/ui_token_reward.h"
 #include "support/game/app_player.h"
@@ -74,6 +75,15 @@ TEST(MessageBox, RunsOnlyTheLatestActionOfThePressedButtonAndCloses) {
     player.Tap("btnOK");
     EXPECT_FALSE(player.IsVisible("Box"));
     EXPECT_EQ(pressed, "cancel");
+}
+
+TEST(GameEvents, ReachTheScenesListenersByName) {
+    HeadlessPlayer player;
+    std::vector<std::string> heard;
+    ViewManager::Get().onGameEvent.Add([&](std::string_view name) { heard.emplace_back(name); });
+    EventDefine::Instance()->SendGameEvent(EventDefine::EventToSend::ShowUpgradeInfo);
+    EventDefine::Instance()->SendGameEvent(EventDefine::EventToSend::ShowSecondChance);
+    EXPECT_THAT(heard, ElementsAre("ShowUpgradeInfo", "ShowSecondChance"));
 }
 
 TEST(SoundSwitch, ChangesOnceForEachSlideAndOnlyEffectsConfirm) {

@@ -66,6 +66,7 @@ TEST(MetaShots, GiftWheelAndRating) {
     });
     ShootView(player, "Rating", "rating");
     HideView("Rating");
+    player.WaitAndTap("btn_daily_gift");
     ShootView(player, "Daily_gift", "daily-gift");
     ShootView(player, "Fortune", "wheel");
     ShootView(player, "Help", "wheel-help");

@@ -55,7 +55,12 @@ void ChangeView::SetShown(CanvasGroup& copy, bool shown) const {
     if (alwaysHide) copy.GetObject().SetActive(shown);
 }
 
+void ChangeViewGameplay::OnSetUp() {
+    canvasScaler = GetObject().GetComponent<CanvasScaler>();
+}
+
 void ChangeViewGameplay::Apply() {
+    OnSetUp();
     Check();
     OnHanleChangeViewGP();
 }
@@ -64,9 +69,8 @@ void ChangeViewGameplay::OnHanleChangeViewGP() {
     const bool portrait = orient == kPortrail;
     Camera::Main().SetOrthographicSize(
         static_cast<float>(portrait ? sizeCamera_Portrail : sizeCamera_Landscape));
-    GetObject().GetComponent<CanvasScaler>()->SetReferenceResolution(
-        portrait ? Vector2(refWidht_Portrail, refHeight_Portrail)
-                 : Vector2(refWidth_Landscape, refHeight_Landscape));
+    canvasScaler->SetReferenceResolution(portrait ? Vector2(refWidht_Portrail, refHeight_Portrail)
+                                                  : Vector2(refWidth_Landscape, refHeight_Landscape));
 }
 
 void FixFortune::OnSetUp() {

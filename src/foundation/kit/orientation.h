@@ -80,7 +80,11 @@ public:
     void Apply();
 
 protected:
+    void OnSetUp() override;
     void OnHanleChangeViewGP() override;
+
+private:
+    Handle<CanvasScaler> canvasScaler;
 };
 
 // For a screen with a single layout, built in portrait: enlarges chosen elements and labels in landscape.

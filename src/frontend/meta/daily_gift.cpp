@@ -11,6 +11,7 @@
 #include "frontend/widgets/ui_token_reward.h"
 #include "frontend/widgets/video_offers.h"
 #include "platform/device/wall_clock.h"
+#include "run/display/run_views.h"
 
 namespace gravelark {
 
@@ -57,11 +58,8 @@ void DailyGiftObj::ShowOnly(const GameObject* look) const {
 }
 
 DailyGiftManager& DailyGiftManager::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kViewName, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(canvas, kView);
     DailyGiftManager& self = view.GetObject().AddComponent<DailyGiftManager>();
-    // The shop opens the view too.
-    view.onShowStart.Add([&self] { self.RefreshLadder(); });
     BuildPages(view, [&self](const Page& page) { self.BuildPage(page); });
     return self;
 }
@@ -87,7 +85,6 @@ void DailyGiftManager::BuildDoor(const Page& page) {
 }
 
 void DailyGiftManager::Start() {
-    UITokenReward::Instance()->giftPaid.Add(*this, [this] { CloseDailyGift(); });
     StartRoutine(WaitShowGift());
 }
 
@@ -100,21 +97,17 @@ Routine DailyGiftManager::WaitShowGift() {
     if (GameData().IndexDailyGift() >= Length() && !IsChangeDay()) ShowButton(false);
     const int launches = LocalStatisticsTracker::Instance()->trackingData().playerData.numberOfPlayTime;
     // A quick player has left the menu already, and may be running.
-    if (launches > 1 && IsViewVisible("MainMenu")) ShowUI(true);
+    if (launches > 1 && IsViewVisible(views::kMainMenu)) ShowUI(true);
 }
 
-void DailyGiftManager::RefreshLadder() {
+void DailyGiftManager::ShowUI(bool isStart) {
     if (IsChangeDay()) {
         GameData().SetIndexDailyGift(0);
         SetDay(CurDay());
     }
-    CheckGiftAvailable();
-}
-
-void DailyGiftManager::ShowUI(bool isStart) {
-    RefreshLadder();
     const bool isShown = !isStart || GameData().IndexDailyGift() < Length();
-    isShown ? ShowView(kViewName) : HideView(kViewName);
+    isShown ? ShowView(kView) : HideView(kView);
+    CheckGiftAvailable();
 }
 
 void DailyGiftManager::CheckGiftAvailable() {
@@ -147,7 +140,7 @@ void DailyGiftManager::HandleGetGift() {
 void DailyGiftManager::CloseDailyGift() {
     if (GameData().IndexDailyGift() < Length() - 1) return;
     ShowButton(false);
-    HideView(kViewName);
+    HideView(kView);
 }
 
 void DailyGiftManager::ShowButton(bool shown) {

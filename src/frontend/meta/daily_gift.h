@@ -26,14 +26,15 @@ private:
 
 class DailyGiftManager : public Component {
 public:
-    static constexpr std::string_view kViewName = "Daily_gift";
+    static constexpr std::string_view kView = "Daily_gift";
 
     static DailyGiftManager& Build(GameObject& canvas);
     // The tile that opens the ladder.
     void BuildDoor(const kit::Page& page);
     static DailyGiftManager* instance() { return InstanceSlot<DailyGiftManager>(); }
 
-    // At the start, a ladder that has been climbed to its end stays closed.
+    // A new day starts the ladder again. At the start, a ladder that has been climbed to its end stays
+    // closed.
     void ShowUI(bool isStart);
     void CheckGiftAvailable();
     void ClaimGift();
@@ -50,8 +51,6 @@ private:
     void Update() override;
     void BuildPage(const kit::Page& page);
     Routine WaitShowGift();
-    // Starts it again on a new day.
-    void RefreshLadder();
     void HandleGetGift();
     void ShowButton(bool shown);
     int Length() const { return static_cast<int>(lstDailyGift_Protrail.size()); }

@@ -12,10 +12,12 @@
 #include "foundation/sound/sfx_manager.h"
 #include "frontend/meta/prizes.h"
 #include "frontend/meta/ui_chest.h"
+#include "frontend/shop/shortage_offers.h"
 #include "frontend/widgets/back_btn_manager.h"
 #include "frontend/widgets/ui_token_reward.h"
 #include "frontend/widgets/video_offers.h"
 #include "platform/tween/tween.h"
+#include "run/display/run_views.h"
 
 namespace gravelark {
 
@@ -55,14 +57,13 @@ void FortuneContent::Awake() {
 }
 
 LuckySpin& LuckySpin::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kViewName, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(canvas, kView);
     LuckySpin& self = view.GetObject().AddComponent<LuckySpin>();
     self.fortuneContent = view.GetObject().AddComponent<FortuneContent>();
     self.fortuneContent->fortuneRewards = WheelPrizes();
     BuildPages(view, [&self](const Page& page) { self.BuildPage(page); });
-    BuildView(canvas, kHelpViewName, ViewLayer::Popup,
-              [&self](const Page& page) { self.BuildHelpPage(page); });
+    BuildPages(BackBtnManager::AddPopup(canvas, kHelpView),
+               [&self](const Page& page) { self.BuildHelpPage(page); });
     return self;
 }
 
@@ -165,23 +166,21 @@ void LuckySpin::SetSpinning(bool isSpinning) {
 
 void LuckySpin::ShowPrize(int prize) {
     SetSpinning(false);
-    if (prize == kChestPrize) return ShowView(UIChest::kViewName);
+    if (prize == kChestPrize) return ShowView(UIChest::kView);
     UITokenReward::Instance()->InitReward(fortuneContent->fortuneRewards[prize]);
     ShowView(UITokenReward::kView);
 }
 
 void LuckySpin::PlaySoundBG() {
     if (!CanLeave()) return;
-    HideView("Trigger_Token");
-    ShowView("Shop");
-    HideView(kViewName);
+    HideView(UITrigger_Token::kView);
+    ShowView(views::kShop);
+    HideView(kView);
     MusicManager::Instance().RunSoundBG();
 }
 
 void LuckySpin::ShowHelp() {
-    if (!CanLeave()) return;
-    ShowView(kHelpViewName);
-    BackBtnManager::Instance()->AddView(kHelpViewName);
+    if (CanLeave()) ShowView(kHelpView);
 }
 
 }  // namespace gravelark

@@ -22,8 +22,8 @@ private:
 
 class LuckySpin : public Component {
 public:
-    static constexpr std::string_view kViewName = "Fortune";
-    static constexpr std::string_view kHelpViewName = "Help";
+    static constexpr std::string_view kView = "Fortune";
+    static constexpr std::string_view kHelpView = "Help";
     static constexpr int totalPrize = 8;
 
     // Builds "Help" too. The shop shows the wheel over itself, and starts its music.
@@ -35,7 +35,18 @@ public:
     void PlaySoundBG();
     void ShowHelp();
 
-    std::array<int, totalPrize> RatioPrizeList{5, 15, 35, 50, 55, 65, 85, 100};
+    // The prizes' weights, the rarest first.
+    enum PRIZE_RATIO {
+        FIRST = 5,
+        SECOND = 15,
+        THIRD = 35,
+        FOURTH = 50,
+        FIFTH = 55,
+        SIXTH = 65,
+        SEVENTH = 85,
+        EIGHTH = 100
+    };
+    std::array<int, totalPrize> RatioPrizeList{FIRST, SECOND, THIRD, FOURTH, FIFTH, SIXTH, SEVENTH, EIGHTH};
 
 private:
     void BuildPage(const kit::Page& page);

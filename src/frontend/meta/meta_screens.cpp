@@ -30,7 +30,7 @@ void BuildMissions(const FrontEnd& front) {
 void BuildConsumables(GameObject& canvas, RunHooks& hooks) {
     UIBuff::Build(canvas);
 
-    StarterItemBar& bar = StarterItemBar::Build(*canvas.FindDescendant("InGame"));
+    StarterItemBar& bar = StarterItemBar::Build(*FindView(views::kInGame));
     hooks.starterItemStocked.Add(bar, [&bar](int slot, bool stocked) { bar.SetStocked(slot, stocked); });
     hooks.starterItemSpent.Add(bar, [&bar](int slot) { bar.MarkSpent(slot); });
 }

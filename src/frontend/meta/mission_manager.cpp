@@ -24,8 +24,7 @@ void CollectNotifyIcons(GameObject& root, std::vector<Handle<GameObject>>& icons
 }  // namespace
 
 MissionManager& MissionManager::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kViewName, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(canvas, kView);
     MissionManager& self = view.GetObject().AddComponent<MissionManager>();
     BuildPages(view, [&self](const Page& page) { self.BuildPage(page); });
     self.StatusClaim(false);
@@ -34,7 +33,7 @@ MissionManager& MissionManager::Build(GameObject& canvas) {
 
 void MissionManager::BuildDoor(const Page& page) {
     Button& door = TileButton(page, "btn_missions", Fill(), "missions", "MISSIONS");
-    door.OnClick([] { ShowView(kViewName); });
+    door.OnClick([] { ShowView(kView); });
     Badge(door, kNotifyIconName).SetActive(false);
 }
 
@@ -74,7 +73,7 @@ void MissionManager::BuildBigReward(const Page& page, Parent card) {
     Sway(Icon(prize, "chest", Fill(), "chest"));
     Label(ready, "hint", text, "All done! The chest is yours.", lettering.Tinted(kGold));
     TextButton(ready, "btn_big_reward", control, "CLAIM").OnClick([this] {
-        ShowView(UIChest::kViewName);
+        ShowView(UIChest::kView);
         ClaimBigReward();
     });
 
@@ -166,11 +165,14 @@ void MissionManager::CheckNotify() {
     for (GameObject* icon : iconNotify) icon->SetActive(isSomethingWaiting);
 }
 
-void MissionManager::ClaimBigReward() {
-    // Should midnight pass behind the chest, its claim must not use up the new day's.
-    UIChest::instance()->callbackToMisManager = [self = Handle(this), day = GameData().CurDayMission()] {
-        if (self && day == GameData().CurDayMission()) self->HandleClaimBigReward();
+Action MissionManager::UntilMidnight(Object& owner, Action followUp) {
+    return [owner = Handle(owner), followUp = std::move(followUp), day = GameData().CurDayMission()] {
+        if (owner && day == GameData().CurDayMission()) followUp();
     };
+}
+
+void MissionManager::ClaimBigReward() {
+    UIChest::instance()->callbackToMisManager = UntilMidnight(*this, [this] { HandleClaimBigReward(); });
 }
 
 void MissionManager::HandleClaimBigReward() {

@@ -13,7 +13,7 @@ class SlotMission;
 
 class MissionManager : public Component {
 public:
-    static constexpr std::string_view kViewName = "Missions";
+    static constexpr std::string_view kView = "Missions";
     static constexpr std::string_view kNotifyIconName = "icon_notify";
 
     static MissionManager& Build(GameObject& canvas);
@@ -32,6 +32,9 @@ public:
     void CheckFinishAllMission();
     void CheckNotify();
 
+    // A claim's follow-up that lapses with today's missions: should midnight pass behind the popup or the
+    // chest, the claim must not use up the new day's.
+    static Action UntilMidnight(Object& owner, Action followUp);
     void ClaimBigReward();
     void StatusProgress(bool shown);
     void StatusClaim(bool shown);

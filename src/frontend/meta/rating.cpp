@@ -35,8 +35,7 @@ void RatingManager::showRating(std::string_view, const Action& rateCB) {
 }
 
 RateUIManager& RateUIManager::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kViewName, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(canvas, kView);
     RateUIManager& self = view.GetObject().AddComponent<RateUIManager>();
     // The result hid the boost's status to make room. It returns however the prompt is closed.
     view.onHideStart.Add([] {
@@ -68,7 +67,7 @@ void RateUIManager::ClaimRewardRate() {
 }
 
 void RateUIManager::LostRewardRate() {
-    HideView(kViewName);
+    HideView(kView);
 }
 
 }  // namespace gravelark

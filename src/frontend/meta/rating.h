@@ -13,7 +13,7 @@ public:
 
 class RateUIManager : public Component {
 public:
-    static constexpr std::string_view kViewName = "Rating";
+    static constexpr std::string_view kView = "Rating";
 
     static RateUIManager& Build(GameObject& canvas);
 

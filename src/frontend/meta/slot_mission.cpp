@@ -7,6 +7,7 @@
 #include "data/statistics/local_statistics_tracker.h"
 #include "foundation/kit/kit.h"
 #include "foundation/number_format.h"
+#include "foundation/utility/text.h"
 #include "frontend/meta/mission_manager.h"
 #include "frontend/meta/mission_store.h"
 #include "frontend/widgets/ui_token_reward.h"
@@ -17,46 +18,6 @@ namespace gravelark {
 namespace {
 
 constexpr int kNotCounted = -1;
-
-// The catalogue lists the hats by currency, and the profile's flags follow its order.
-bool IsHatLeftFor(Currency currency) {
-    const std::vector<CatalogueItem>& hats = Catalogue().ItemsOf(kHatShop);
-    for (int i = 0; i < std::ssize(hats); ++i) {
-        if (hats[i].Price(currency) > 0 && !ValueAt(GameData().ownedHats(), i)) return true;
-    }
-    return false;
-}
-
-// Whether there is something left to buy for a LIMIT mission.
-bool CheckMission(int missionId) {
-    using enum Currency;
-    switch (static_cast<idQuest>(missionId)) {
-        case idQuest::Buy_Hat: return IsHatLeftFor(Coins) || IsHatLeftFor(Token) || IsHatLeftFor(Ads);
-        case idQuest::Buy_Hat_Coin: return IsHatLeftFor(Coins);
-        case idQuest::Buy_Hat_Token: return IsHatLeftFor(Token);
-        case idQuest::Buy_Hat_Video: return IsHatLeftFor(Ads);
-        case idQuest::Upgrade_Transform:
-            return std::ranges::count(GameData().boughtSkillUpgrades(), false) > 0;
-        default: return false;
-    }
-}
-
-// A LIMIT mission whose form is unlocked is offered even with nothing left to buy. The table therefore gives
-// those missions a form that is not for sale.
-bool IsCandidate(const Mission& mission) {
-    const int firstUpgrade = Saturate(std::int64_t{kUpgradesPerForm} * mission.bonus);
-    if (ValueAt(GameData().boughtSkillUpgrades(), firstUpgrade)) return true;
-    return mission.typeMission == TypeMission::LIMIT ? CheckMission(mission.Id) : mission.bonus == 0;
-}
-
-std::string DescriptionOf(const Mission& mission) {
-    constexpr std::string_view kTarget = "%nb01";
-    std::string text = mission.FormatText;
-    for (auto at = text.find(kTarget); at != text.npos; at = text.find(kTarget, at)) {
-        text.replace(at, kTarget.size(), FormatN0(mission.maxProgress));
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -96,7 +57,49 @@ Mission* SlotMission::curMissionInSlot() const {
     return store ? store->FindMission(GameData().CurrentMission()[slot]) : nullptr;
 }
 
+void SlotMission::CountHat() {
+    const std::vector<CatalogueItem>& hats = Catalogue().ItemsOf(kHatShop);
+    const auto count = [&hats](Currency currency) {
+        Tally tally;
+        for (int i = 0; i < std::ssize(hats); ++i) {
+            if (hats[i].Price(currency) <= 0) continue;
+            ++tally.all;
+            tally.owned += ValueAt(GameData().ownedHats(), i);
+        }
+        return tally;
+    };
+    coinHat = count(Currency::Coins);
+    tokenHat = count(Currency::Token);
+    videoHat = count(Currency::Ads);
+}
+
+void SlotMission::CountUpgrade() {
+    const std::vector<bool>& bought = GameData().boughtSkillUpgrades();
+    m_upgrades = {static_cast<int>(std::ranges::count(bought, true)), static_cast<int>(bought.size())};
+}
+
+bool SlotMission::CheckMission(int missionId) const {
+    switch (static_cast<idQuest>(missionId)) {
+        case idQuest::Buy_Hat: return coinHat.IsAnyLeft() || tokenHat.IsAnyLeft() || videoHat.IsAnyLeft();
+        case idQuest::Buy_Hat_Coin: return coinHat.IsAnyLeft();
+        case idQuest::Buy_Hat_Token: return tokenHat.IsAnyLeft();
+        case idQuest::Buy_Hat_Video: return videoHat.IsAnyLeft();
+        case idQuest::Upgrade_Transform: return m_upgrades.IsAnyLeft();
+        default: return false;
+    }
+}
+
+// A LIMIT mission whose form is unlocked is offered even with nothing left to buy. The table therefore gives
+// those missions a form that is not for sale.
+bool SlotMission::IsCandidate(const Mission& mission) const {
+    const int firstUpgrade = Saturate(std::int64_t{kUpgradesPerForm} * mission.bonus);
+    if (ValueAt(GameData().boughtSkillUpgrades(), firstUpgrade)) return true;
+    return mission.typeMission == TypeMission::LIMIT ? CheckMission(mission.Id) : mission.bonus == 0;
+}
+
 void SlotMission::ReloadMissionInSlot(int slotNumber) {
+    CountHat();
+    CountUpgrade();
     missions.clear();
     for (const Mission& mission : MissionDataManager::Instance()->missions()) {
         if (mission.slot == slotNumber && IsCandidate(mission)) missions.push_back(mission);
@@ -131,7 +134,9 @@ void SlotMission::DrawMission() {
 void SlotMission::ShowMisison() {
     const Mission* mission = curMissionInSlot();
     if (!mission) return;
-    descriptionLbl->SetText(DescriptionOf(*mission));
+    std::string description = mission->FormatText;
+    UtilityHandler::ReplaceAll(description, "%nb01", FormatN0(mission->maxProgress));
+    descriptionLbl->SetText(description);
     rewardLbl->SetText(std::to_string(mission->reward));
     ShowProgress(*mission);
     rewardIcon->SetSprite(kit::IconSprite(mission->typeReward == Mission::kPaysGems ? "gem" : "gold"));
@@ -180,10 +185,7 @@ void SlotMission::ClaimRewardMission() {
     if (!mission || GameData().ClaimMission()[slot]) return;
     UITokenReward& popup = *UITokenReward::Instance();
     popup.InitReward(*mission);
-    // Should midnight pass behind the popup, the claim must not use up the new day's mission.
-    popup.callback = [self = Handle(this), day = GameData().CurDayMission()] {
-        if (self && day == GameData().CurDayMission()) self->HandleClaimRewardMission();
-    };
+    popup.callback = MissionManager::UntilMidnight(*this, [this] { HandleClaimRewardMission(); });
     ShowView(UITokenReward::kView);
 }
 

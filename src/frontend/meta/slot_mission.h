@@ -34,12 +34,25 @@ public:
     std::vector<Mission> missions;  // the candidates
 
 private:
+    struct Tally {
+        int owned = 0;
+        int all = 0;
+
+        bool IsAnyLeft() const { return owned < all; }
+    };
+
+    void CountHat();
+    void CountUpgrade();
+    // Whether there is something left to buy for a LIMIT mission.
+    bool CheckMission(int missionId) const;
+    bool IsCandidate(const Mission& mission) const;
     void DrawMission();
     void ShowProgress(const Mission& mission);
     void HandleClaimRewardMission();
 
     int slot = 0;
     bool m_hasMission = false;
+    Tally coinHat, tokenHat, videoHat, m_upgrades;
 
     Handle<GameObject> enableMission, disableMission, claimPanel, progressPanel;
     Handle<Text> descriptionLbl, rewardLbl, curProgressLbl, timeCountDownLbl;

@@ -68,7 +68,7 @@ void UIBuffLayout::ShowSlot(GameObject& slot, int kind) const {
 // The cards wrap to the width of the screen, so one layout serves both orientations, and a choice survives a
 // turn.
 UIBuff& UIBuff::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kViewName, ViewLayer::Popup);
+    View& view = AddView(canvas, kView, ViewLayer::Popup);
     UIBuff& self = view.GetObject().AddComponent<UIBuff>();
     view.onShowStart.Add([&self] { self.InitBUff(); });
 
@@ -113,7 +113,7 @@ void UIBuff::EnterGameWithBuff() {
     if (activeBuffLayout) {
         for (const int kind : activeBuffLayout->SelectedBuff()) game.OnUseComsumeObject(kind);
     }
-    HideView(kViewName);
+    HideView(kView);
     game.PlayGame();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/kit/screens.h"
+#include "run/display/run_views.h"
 
 namespace gravelark {
 
@@ -27,7 +28,7 @@ private:
 
 class UIBuff : public Component {
 public:
-    static constexpr std::string_view kViewName = "Buff";
+    static constexpr std::string_view kView = views::kBuff;
 
     static UIBuff& Build(GameObject& canvas);
 

@@ -8,8 +8,8 @@
 #include "foundation/sound/sfx_manager.h"
 #include "frontend/meta/prizes.h"
 #include "frontend/widgets/back_btn_manager.h"
+#include "frontend/widgets/video_offers.h"
 #include "platform/tween/tween.h"
-#include "services/ads/ads_manager.h"
 
 namespace gravelark {
 
@@ -31,7 +31,7 @@ void PopIn(GameObject& object, float fromScale) {
 
 // One layout, 540 each way, serves both orientations.
 UIChest& UIChest::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kViewName, ViewLayer::Popup);
+    View& view = AddView(canvas, kView, ViewLayer::Popup);
     UIChest& self = view.GetObject().AddComponent<UIChest>();
     Backdrop(view);
     GameObject& stage = Group(view, "Stage", Sized(540, 540));
@@ -39,7 +39,7 @@ UIChest& UIChest::Build(GameObject& canvas) {
     self.BuildChest(stage);
     self.BuildControls(stage);
     view.onShowStart.Add([&self] { self.InitGiftPack(); });
-    view.onHideStart.Add([] { HideView(kOpenViewName); });
+    view.onHideStart.Add([] { HideView(kOpenView); });
     return self;
 }
 
@@ -47,7 +47,7 @@ void UIChest::BuildChest(Parent stage) {
     const Place chest = At(0, -44, 200, 200);
     const Place prize = At(0, 106, 130, 130);
 
-    View& opened = AddView(stage, kOpenViewName);
+    View& opened = AddView(stage, kOpenView);
     Sunburst(opened, "light", At(0, 80, 440, 440));
     m_prizeName = Label(opened, "prize_name", At(0, -156, 480, 40), "", Outlined(32, kGold));
     Ribbon(stage, "Title", Top(0, 12, 420, 88), "MYSTERY CHEST", Tone::Purple);
@@ -66,17 +66,8 @@ void UIChest::BuildControls(Parent stage) {
     btnOpen = TextButton(stage, "btn_open", Bottom(0, 18, 260, 72), "OPEN").OnClick([this] { OpenState(); });
     btnClaim = TextButton(stage, "btn_claim", Bottom(-135, 18, 220, 72), "CLAIM");
     btnClaim->OnClick([this] { ClaimBoost(kClaimOnce); });
-    btnClaimX2 =
-        TextButton(stage, "btn_claim_x2", Bottom(118, 18, 254, 72), "CLAIM X2", Tone::Purple, "video");
+    btnClaimX2 = TextButton(stage, "btn_claim_x2", Bottom(118, 18, 254, 72), "GET x2", Tone::Purple, "video");
     btnClaimX2->OnClick([this] { ClaimBoost(kClaimTwice); });
-}
-
-void UIChest::Start() {
-    BackBtnManager::Instance()->claimOpenChest = [self = Handle(this)] {
-        if (!self || !self->isOpen()) return false;
-        self->ClaimBoost(kClaimOnce);
-        return true;
-    };
 }
 
 void UIChest::Enter(State state) {
@@ -106,7 +97,7 @@ void UIChest::InitGiftPack() {
 void UIChest::OpenState() {
     if (isOpen()) return;
     Enter(State::Open);
-    ShowView(kOpenViewName);
+    ShowView(kOpenView);
     PopIn(*m_openLook, 1.35f);
     PopIn(buffSprite->GetObject(), 0);
     SFXManager::Instance().PlaySound(TypeSound::GainBonus);
@@ -116,9 +107,7 @@ void UIChest::ClaimBoost(int a) {
     if (m_state != State::Open) return;
     if (a == kClaimTwice) {
         Enter(State::AwaitingVideo);
-        AdsManager::Instance()->ShowRewardedAds([self = Handle(this)](bool earned, AdsManager::AdError) {
-            if (self) earned ? self->PayTwice() : self->Enter(State::Open);
-        });
+        WatchVideo(*this, [this] { PayTwice(); }, [this] { Enter(State::Open); });
     } else {
         PayOnce();
     }
@@ -128,7 +117,7 @@ void UIChest::ClaimBoost(int a) {
 
 void UIChest::PayOnce() {
     Pay(1);
-    HideView(kOpenViewName);
+    HideView(kOpenView);
     FlyOut(*buffRewardSprite1, 0);
 }
 
@@ -150,7 +139,7 @@ void UIChest::FlyOut(Image& prize, float sideways) {
     prize.GetObject().SetActive(true);
     const Vector2 target = prize.GetTransform().AnchoredPosition() + Vector2{sideways, -kFlightDrop};
     Tween::MoveAnchored(prize.GetObject(), target, kFlightSeconds).SetEase(Ease::OutQuad).OnComplete([] {
-        HideView(kViewName);
+        HideView(kView);
     });
 }
 

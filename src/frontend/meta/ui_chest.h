@@ -11,8 +11,8 @@ namespace gravelark {
 
 class UIChest : public Component {
 public:
-    static constexpr std::string_view kViewName = "Chest";
-    static constexpr std::string_view kOpenViewName = "Chest_open";
+    static constexpr std::string_view kView = "Chest";
+    static constexpr std::string_view kOpenView = "Chest_open";
     static constexpr int kClaimOnce = 0;
     static constexpr int kClaimTwice = 1;
 
@@ -26,8 +26,16 @@ public:
     // A chest pays once: this does nothing while a claim is under way or done.
     void ClaimBoost(int a);
 
-    // The weight of each ConsumeType.
-    std::array<int, ToInt(ConsumeType::Count)> RatioPrizeList{0, 0, 100, 0, 0};
+    // The weight of each ConsumeType, unless the scene sets others.
+    enum BUFF_RATIO {
+        PACK_OF_CIVILLIAN = 0,
+        DOUBLE_ZOMBIE = 0,
+        BONUS_PLUS_SECOND = 100,
+        COINS_BOMB = 0,
+        COINS_CAR = 0
+    };
+    std::array<int, ToInt(ConsumeType::Count)> RatioPrizeList{PACK_OF_CIVILLIAN, DOUBLE_ZOMBIE,
+                                                              BONUS_PLUS_SECOND, COINS_BOMB, COINS_CAR};
     // Runs once, with the next claim.
     Action callbackToMisManager;
 
@@ -35,7 +43,6 @@ private:
     enum class State { Closed, Open, AwaitingVideo, Paid };
 
     void Awake() override { InstanceSlot<UIChest>() = this; }
-    void Start() override;
     void BuildChest(kit::Parent stage);
     void BuildControls(kit::Parent stage);
     void Enter(State state);

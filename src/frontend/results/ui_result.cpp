@@ -4,6 +4,8 @@
 #include "foundation/kit/flourish.h"
 #include "foundation/number_format.h"
 #include "foundation/sound/music_manager.h"
+#include "frontend/meta/rating.h"
+#include "frontend/shop/boost_control.h"
 #include "frontend/widgets/back_btn_manager.h"
 #include "frontend/widgets/video_offers.h"
 #include "platform/render/canvas_group.h"
@@ -15,8 +17,6 @@ namespace gravelark {
 namespace {
 
 using namespace kit;
-
-constexpr int kVideoGold = 50;
 
 Text& AddFigureCard(Parent parent, std::string_view name, const Place& place, std::string_view icon,
                     std::string_view caption) {
@@ -126,8 +126,8 @@ void UIResult::RecordBest(int score) {
 
 void UIResult::ShowRateUI() {
     if (!canShowRate) return;
-    ShowView("Rating");
-    HideView("MainMenu_status");
+    ShowView(RateUIManager::kView);
+    HideView(BoostControl::kStatusView);
 }
 
 void UIResult::PlaySoundBG() {

@@ -4,10 +4,10 @@
 #include "foundation/kit/flourish.h"
 #include "foundation/sound/music_manager.h"
 #include "frontend/widgets/back_btn_manager.h"
+#include "frontend/widgets/video_offers.h"
 #include "platform/scene/time.h"
 #include "run/display/run_views.h"
 #include "run/gameplay.h"
-#include "services/ads/ads_manager.h"
 
 namespace gravelark {
 
@@ -65,15 +65,17 @@ void UISecondChance::StopTimerSound() {
 
 void UISecondChance::WatchAdsEndContinue() {
     if (!hasVisibily || std::exchange(m_awaitsVideo, true)) return;
-    AdsManager::Instance()->ShowRewardedAds(
-        [self = Handle(this), offer = m_offers](bool earned, AdsManager::AdError) {
-            if (self && self->hasVisibily && self->m_offers == offer) self->OnVideoEnded(earned);
-        });
+    WatchVideo(
+        *this,
+        [this, offer = m_offers] {
+            m_awaitsVideo = false;
+            if (hasVisibily && m_offers == offer) Revive();
+        },
+        [this] { m_awaitsVideo = false; });
 }
 
-void UISecondChance::OnVideoEnded(bool earned) {
-    m_awaitsVideo = false;
-    if (!earned || !Gameplay::Instance()->OnReborn(-1, true)) return;
+void UISecondChance::Revive() {
+    if (!Gameplay::Instance()->OnReborn(-1, true)) return;
     StopTimerSound();
     HideView(views::kSecondChance);
     hasVisibily = false;

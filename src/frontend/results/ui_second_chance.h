@@ -20,7 +20,7 @@ public:
 private:
     void BuildPage(const kit::Page& page);
     void Update() override;
-    void OnVideoEnded(bool earned);
+    void Revive();
 
     kit::Both<Image> imgCountDownCircle;
     kit::Both<Button> btnContinue;

@@ -11,8 +11,7 @@ namespace gravelark {
 using namespace kit;
 
 InfoInShop& InfoInShop::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kView, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(canvas, kView);
     InfoInShop& self = view.GetObject().AddComponent<InfoInShop>();
     self.m_view = view;
     BuildPages(view, [&self](const Page& page) {

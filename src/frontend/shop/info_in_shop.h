@@ -6,12 +6,13 @@
 
 #include "foundation/kit/screens.h"
 #include "frontend/shop/upgrade_slot.h"
+#include "run/display/run_views.h"
 
 namespace gravelark {
 
 class InfoInShop : public Component {
 public:
-    static constexpr std::string_view kView = "Shop_panel_info";
+    static constexpr std::string_view kView = views::kShopInfo;
 
     static InfoInShop& Build(GameObject& canvas);
 

@@ -125,8 +125,7 @@ void MissionScreen::BuildList() {
 }
 
 void MissionScreen::BuildCompletePopup() {
-    View& view = AddView(*this, kCompleteView, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(GetObject(), kCompleteView);
     const DialogParts dialog = Dialog(view, At(0, -14, 480, 440), "QUESTS COMPLETE!", {.ribbon = Tone::Gold});
     HidesView(*dialog.close);
     Sunburst(dialog, "Light", Top(0, -36, 230, 230));

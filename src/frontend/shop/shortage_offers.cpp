@@ -22,8 +22,7 @@ void BlockShopTouch(bool block) {
 
 // A touch on an offer must not close the upgrade panel below it.
 View& AddOfferView(GameObject& canvas, std::string_view name) {
-    View& view = AddView(canvas, name, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(canvas, name);
     view.onShowStart.Add([] { BlockShopTouch(true); });
     view.onHideStart.Add([] { BlockShopTouch(false); });
     return view;

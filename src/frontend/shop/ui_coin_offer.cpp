@@ -7,7 +7,6 @@
 #include "frontend/shop/boost_control.h"
 #include "frontend/shop/ui_shop.h"
 #include "frontend/widgets/video_offers.h"
-#include "platform/scene/log.h"
 
 namespace gravelark {
 
@@ -67,10 +66,10 @@ void UICoinOffer::InitOffers() {
 
 void UICoinOffer::BindDoors() {
     m_items[kWheel].button->OnClick([this] {
-        ShowView(LuckySpin::kViewName);
+        ShowView(LuckySpin::kView);
         GetObject().GetComponentInParent<UIShop>()->RunSoundFortune();
     });
-    m_items[kGift].button->OnClick([] { ShowView(DailyGiftManager::kViewName); });
+    m_items[kGift].button->OnClick([] { DailyGiftManager::instance()->ShowUI(false); });
 
     BoostControl& boosts = *BoostControl::instance();
     m_items[kBoost].button->OnClick([&boosts] {

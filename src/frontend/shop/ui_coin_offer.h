@@ -9,8 +9,6 @@ namespace gravelark {
 
 class UICoinOffer : public Component {
 public:
-    static constexpr int kVideoGold = 50;
-
     static void Build(GameObject& section);
 
     void InitOffers();

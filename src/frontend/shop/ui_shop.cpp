@@ -36,8 +36,7 @@ constexpr ShopTab kShopTabs[] = {
 }  // namespace
 
 UIShop& UIShop::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kView, ViewLayer::Popup);
-    BackBtnManager::Follow(view);
+    View& view = BackBtnManager::AddPopup(canvas, kView);
     UIShop& self = view.GetObject().AddComponent<UIShop>();
     view.GetObject().AddComponent<UpgradeConfig>();
     self.m_info = InfoInShop::Build(canvas);
@@ -85,7 +84,7 @@ void UIShop::BuildBar(const Page& page, const std::vector<Handle<GameObject>>& s
     btnBack.Set(page, back.OnClick([] { Gameplay::Instance()->BackFromShop(); }));
     AddMoneyLabels(Group(page, "Money", page.Pick(TopRight(142, 18, 306, 50), TopRight(134, 15, 264, 46))));
     TextButton(page, "btn_video", page.Pick(TopRight(14, 14, 118, 58), TopRight(14, 10, 112, 56)),
-               fmt::format("+{}", UICoinOffer::kVideoGold), Tone::Purple, "video")
+               fmt::format("+{}", kVideoGold), Tone::Purple, "video")
         .OnClick([this] { ShowAdsAndGet25Coins(); });
 
     GameObject& bar = Row(page, "Tabs", page.Pick(TopBand(88, 60, 26), TopLeft(84, 20, 468, 60)),
@@ -100,7 +99,7 @@ void UIShop::BuildBar(const Page& page, const std::vector<Handle<GameObject>>& s
 }
 
 void UIShop::Open() {
-    HideView("MainMenu");
+    HideView(views::kMainMenu);
     ShowView(kView);
 }
 
@@ -111,7 +110,7 @@ void UIShop::UpdateNumberHat() {
 }
 
 void UIShop::ShowAdsAndGet25Coins() {
-    OfferGoldForVideo(UICoinOffer::kVideoGold);
+    OfferGoldForVideo(kVideoGold);
 }
 
 void UIShop::RunSoundFortune() {

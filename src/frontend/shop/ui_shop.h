@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/kit/screens.h"
+#include "run/display/run_views.h"
 
 namespace gravelark {
 
@@ -11,7 +12,7 @@ class TabController;
 
 class UIShop : public Component {
 public:
-    static constexpr std::string_view kView = "Shop";
+    static constexpr std::string_view kView = views::kShop;
 
     // Also builds the view "Shop_panel_info".
     static UIShop& Build(GameObject& canvas);

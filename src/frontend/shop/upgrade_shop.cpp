@@ -53,16 +53,20 @@ void UpgradeSlotViewHolder::CollectViews() {
 
 void UpgradeSlotViewHolder::UpdateUpgradeItem(const UpgradeSlot& data, UIUpgradeShopScrollViewAdapter& grid) {
     m_adapter = grid;
-    data.GrantIfFree();
-    const bool bought = data.HasBoughtItem();
     txtName->SetText(data.name);
     icon->SetSprite(data.icon);
-    btnShowInfo->SetSprite(SurfaceSprite(bought ? Surface::CardGreen : Surface::Card));
-    lockUpgrade->SetActive(!bought);
-    selectBorder->SetActive(grid.IsSelected(data));
-    arrowAnim->SetActive(!bought && ItemIndex() % kUpgradesPerForm != 0);
+    CheckUnlockUpgrade(data);
     // The arrow reaches over the cell to the left, which is always bound just before this one.
     Root().SetAsLastSibling();
+}
+
+void UpgradeSlotViewHolder::CheckUnlockUpgrade(const UpgradeSlot& data) {
+    data.GrantIfFree();
+    const bool bought = data.HasBoughtItem();
+    btnShowInfo->SetSprite(SurfaceSprite(bought ? Surface::CardGreen : Surface::Card));
+    lockUpgrade->SetActive(!bought);
+    selectBorder->SetActive(m_adapter->IsSelected(data));
+    arrowAnim->SetActive(!bought && ItemIndex() % kUpgradesPerForm != 0);
 }
 
 void UpgradeSlotViewHolder::ShowUpgradeInfo() {
@@ -109,21 +113,21 @@ void UIUpgradeShopScrollViewAdapter::UpdateCellViewsHolder(UpgradeSlotViewHolder
 }
 
 void UIUpgradeShopScrollViewAdapter::ShowUpgradeInfo(const UpgradeSlotViewHolder& cell) {
-    m_selected = &Data[cell.ItemIndex()];
+    currentSelectedSlot = &Data[cell.ItemIndex()];
     Refresh();
     HideView(InfoInShop::kView, ViewChange::Instant);
-    panelUpgradeInfo->Describe(*m_selected);
+    panelUpgradeInfo->Describe(*currentSelectedSlot);
     ShowView(InfoInShop::kView);
 }
 
 void UIUpgradeShopScrollViewAdapter::BuyUpgrade() {
-    if (!m_selected || !m_selected->BuyUpgrade()) return;
+    if (!currentSelectedSlot || !currentSelectedSlot->BuyUpgrade()) return;
     if (BackBtnManager* back = BackBtnManager::Instance()) back->RemoveView(InfoInShop::kView);
     Refresh();
-    panelUpgradeInfo->Describe(*m_selected);
+    panelUpgradeInfo->Describe(*currentSelectedSlot);
     HideView(InfoInShop::kView);
-    Gameplay::Instance()->UpdateBonusLevel(m_selected->itemIndex);
-    CountUpgradePurchase(*m_selected->currency);
+    Gameplay::Instance()->UpdateBonusLevel(currentSelectedSlot->itemIndex);
+    CountUpgradePurchase(*currentSelectedSlot->currency);
     SFXManager::Instance().PlaySound(TypeSound::Purchase_Button);
 }
 

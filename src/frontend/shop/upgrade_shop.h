@@ -19,6 +19,7 @@ public:
 
 private:
     void CollectViews() override;
+    void CheckUnlockUpgrade(const UpgradeSlot& data);
 
     Handle<UIUpgradeShopScrollViewAdapter> m_adapter;
     Handle<Button> btnShowInfo;
@@ -36,7 +37,7 @@ public:
     // Buys the upgrade that the panel shows.
     void BuyUpgrade();
 
-    bool IsSelected(const UpgradeSlot& upgrade) const { return &upgrade == m_selected; }
+    bool IsSelected(const UpgradeSlot& upgrade) const { return &upgrade == currentSelectedSlot; }
 
 private:
     void OnEnable() override { Refresh(); }
@@ -47,7 +48,7 @@ private:
 
     std::vector<int> filterItems;  // positions in the catalogue's group
     Handle<InfoInShop> panelUpgradeInfo;
-    const UpgradeSlot* m_selected = nullptr;  // in `Data`
+    const UpgradeSlot* currentSelectedSlot = nullptr;  // in `Data`
 };
 
 }  // namespace gravelark

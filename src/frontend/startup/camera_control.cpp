@@ -21,4 +21,14 @@ void CameraControl::Resize() {
     Camera::Main().SetOrthographicSize(Screen::Size().y * originSize / originHeight);
 }
 
+void AspectRatioCamera::Start() {
+    constexpr float kPortraitAspect = 9.f / 16;
+    Camera::Main().SetAspect(kPortraitAspect);
+}
+
+// The one camera outlives the scene.
+void AspectRatioCamera::OnDestroy() {
+    Camera::Main().ResetAspect();
+}
+
 }  // namespace gravelark

@@ -1,4 +1,5 @@
-// The boot scene: the title for a second, then the loading screen.
+// The components of a scene's camera: the boot scene's, which shows the title for a second and then the
+// loading screen, and one that fixes the camera's shape.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -18,6 +19,13 @@ public:
 
 private:
     void Awake() override { StartRoutine(LoadLoadingScene()); }
+};
+
+// Gives the camera the shape 9:16 while it lives. The game's own scenes follow the window instead.
+class AspectRatioCamera : public Component {
+private:
+    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace gravelark

@@ -86,8 +86,12 @@ Routine UILoading::f_Private_CheckWifi() {
     m_HasCheckNetworkDone = true;
 }
 
+bool UILoading::IsRewardAdAvailable() const {
+    return AdsManager::Instance()->IsRewardAdAvailable();
+}
+
 bool UILoading::IsAdStepReady() const {
-    return AdsManager::Instance()->IsRewardAdAvailable() || (m_HasCheckNetworkDone && !m_HasInternet) ||
+    return IsRewardAdAvailable() || (m_HasCheckNetworkDone && !m_HasInternet) ||
            UtcNow().SecondsSince(m_timeCheckLoading) > kAdWaitSeconds;
 }
 

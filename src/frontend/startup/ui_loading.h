@@ -25,6 +25,8 @@ private:
     Routine f_Private_CheckWifi();
     Routine LoadingRoutine();
     void LoadMainGame();
+    // Today's networks say yes from the start; the probe and the time-out are for one that has to load first.
+    virtual bool IsRewardAdAvailable() const;
     bool IsAdStepReady() const;
 
     bool trackingInitDone = false;

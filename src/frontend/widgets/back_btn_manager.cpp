@@ -1,23 +1,19 @@
 #include "frontend/widgets/back_btn_manager.h"
 
-#include "foundation/kit/views.h"
+#include "foundation/kit/screens.h"
+#include "foundation/popups/ui_popup.h"
 #include "foundation/popups/ui_popup_toast.h"
 #include "foundation/sound/music_manager.h"
 #include "foundation/sound/sfx_manager.h"
+#include "frontend/meta/lucky_spin.h"
+#include "frontend/meta/ui_chest.h"
+#include "frontend/shop/shortage_offers.h"
 #include "frontend/widgets/ui_token_reward.h"
 #include "platform/scene/input.h"
 #include "run/display/run_views.h"
 #include "run/gameplay.h"
 
 namespace gravelark {
-namespace {
-
-constexpr std::string_view kMessageView = "PopUp";
-constexpr std::string_view kChestView = "Chest";
-constexpr std::string_view kWheelView = "Fortune";
-constexpr std::string_view kGemShortageView = "Trigger_Token";
-
-}  // namespace
 
 BackBtnManager* BackBtnManager::Instance() {
     return InstanceSlot<BackBtnManager>();
@@ -30,6 +26,12 @@ void BackBtnManager::Follow(View& view) {
         manager->RemoveView(view.ViewName());
         manager->AddView(view.ViewName());
     });
+}
+
+View& BackBtnManager::AddPopup(GameObject& parent, std::string_view name) {
+    View& view = kit::AddView(parent, name, ViewLayer::Popup);
+    Follow(view);
+    return view;
 }
 
 void BackBtnManager::Awake() {
@@ -51,12 +53,14 @@ void BackBtnManager::Update() {
 }
 
 bool BackBtnManager::HandleBackKey() {
-    if (IsViewVisible(kMessageView)) {
-        HideView(kMessageView);
+    if (IsViewVisible(UIPopup::kViewName)) {
+        HideView(UIPopup::kViewName);
     } else if (IsViewVisible(views::kInGame)) {
         TogglePause();
-    } else if (IsViewVisible(kChestView)) {
-        if (!claimOpenChest || !claimOpenChest()) return false;
+    } else if (IsViewVisible(UIChest::kView)) {
+        UIChest& chest = *UIChest::instance();
+        if (!chest.isOpen()) return false;
+        chest.ClaimBoost(UIChest::kClaimOnce);
         canBackBtn = true;
     } else if (IsViewVisible(UITokenReward::kView)) {
         UITokenReward::Instance()->Claim(1);
@@ -99,7 +103,7 @@ void BackBtnManager::HideCurUI(int indexInLst) {
     if (!canBackBtn || curUIViews.size() <= 1) return;
     const std::string name = curUIViews.at(indexInLst);
     curUIViews.erase(curUIViews.begin() + indexInLst);
-    if (name == kWheelView) MusicManager::Instance().RunSoundBG();
+    if (name == LuckySpin::kView) MusicManager::Instance().RunSoundBG();
     // Like its own back button, so that the horde wears what was bought.
     if (name == views::kShop) Gameplay::Instance()->BackFromShop();
     HideView(name);
@@ -108,9 +112,9 @@ void BackBtnManager::HideCurUI(int indexInLst) {
 void BackBtnManager::ShowPreUI(int indexInLst) {
     if (!canBackBtn) return;
     if (!IsViewVisible(views::kInGame) && !curUIViews.empty()) ShowView(curUIViews.at(indexInLst));
-    if (IsViewVisible(kGemShortageView)) {
-        HideView(kGemShortageView);
-        RemoveView(kGemShortageView);
+    if (IsViewVisible(UITrigger_Token::kView)) {
+        HideView(UITrigger_Token::kView);
+        RemoveView(UITrigger_Token::kView);
     }
 }
 

@@ -1,7 +1,6 @@
 // Gives the device's back key its meaning in the game scene, with a stack of the names of the open views.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,8 @@ public:
 
     // Has the back key close this view: each showing puts its name on top of the stack.
     static void Follow(View& view);
+    // An empty, hidden popup view that the key closes.
+    static View& AddPopup(GameObject& parent, std::string_view name);
 
     // A name whose view is not visible when the key is pressed is dropped, so a view that closes by its
     // own button need not remove itself. Open a view over the one that it returns to, and leave that shown.
@@ -36,8 +37,6 @@ public:
     bool isEndGame = false;
     // While clear, the stack is frozen.
     bool canBackBtn = true;
-    // Makes the plain claim of the view "Chest"; false when the chest is still closed.
-    std::function<bool()> claimOpenChest;
 
 protected:
     void Awake() override;

@@ -24,11 +24,10 @@ void AddSwitchRow(Parent list, std::string_view caption, std::string_view icon, 
 }  // namespace
 
 UISetting& UISetting::Build(GameObject& canvas) {
-    View& view = AddView(canvas, kView, ViewLayer::Popup);
+    View& view = BackBtnManager::AddPopup(canvas, kView);
     auto& settings = view.GetObject().AddComponent<UISetting>();
     view.onShowStart.Add([&settings] { settings.InitUI(); });
     view.onHideStart.Add([&settings] { settings.statusPanelShown(true); });
-    BackBtnManager::Follow(view);
 
     const DialogParts dialog = Dialog(view, Sized(470, 330), "SETTINGS");
     HidesView(*dialog.close);

@@ -107,7 +107,7 @@ void UITokenReward::Claim(int factor) {
     if (!std::exchange(m_unpaid, false)) return;
     if (BackBtnManager* backKey = BackBtnManager::Instance()) backKey->canBackBtn = true;
     Pay(factor);
-    if (m_source == Source::Gift) giftPaid();
+    if (m_source == Source::Gift) DailyGiftManager::instance()->CloseDailyGift();
     if (const Action followUp = std::exchange(callback, {})) followUp();
 }
 

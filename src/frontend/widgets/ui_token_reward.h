@@ -37,8 +37,6 @@ public:
 
     // The follow-up of the next claim, which runs it once and drops it.
     Action callback;
-    // Raised between paying a daily gift and its follow-up.
-    Event<> giftPaid;
 
 protected:
     void Awake() override;

@@ -5,10 +5,12 @@
 
 namespace gravelark {
 
-void WatchVideo(Object& owner, Action onEarned) {
+void WatchVideo(Object& owner, Action onEarned, Action onMissed) {
     AdsManager::Instance()->ShowRewardedAds(
-        [owner = Handle(owner), onEarned = std::move(onEarned)](bool earned, AdsManager::AdError) {
-            if (earned && owner) onEarned();
+        [owner = Handle(owner), onEarned = std::move(onEarned), onMissed = std::move(onMissed)](
+            bool earned, AdsManager::AdError) {
+            const Action& answer = earned ? onEarned : onMissed;
+            if (owner && answer) answer();
         });
 }
 

@@ -5,8 +5,12 @@
 
 namespace gravelark {
 
-// Asks for a video, and runs `onEarned` if it is watched to its end and `owner` still exists.
-void WatchVideo(Object& owner, Action onEarned);
+// What the plain offers of the result and the shop pay.
+inline constexpr int kVideoGold = 50;
+
+// Asks for a video. If `owner` still exists when it is over, runs `onEarned` when it was watched to its end,
+// and otherwise `onMissed`, which comes at once when there is no connection.
+void WatchVideo(Object& owner, Action onEarned, Action onMissed = {});
 
 // Asks for a video and, when it is earned, opens the reward popup with that much gold and runs `onOpened`.
 void OfferGoldForVideo(int gold, Action onOpened = {});

@@ -27,13 +27,17 @@ public:
     // Half the width of the world that the window shows; the height follows from the window's shape.
     float OrthographicSize() const { return m_size; }
     void SetOrthographicSize(float size) { m_size = size; }
+    // Fixes the width over the height of what is shown, which is then stretched to the window.
+    void SetAspect(float aspect) { m_aspect = aspect; }
+    void ResetAspect() { m_aspect = 0; }
     Vector2 Position() const { return m_position; }
     void SetPosition(Vector2 position) { m_position = position; }
     Color Background() const { return m_background; }
     void SetBackground(Color color) { m_background = color; }
 
     Rect VisibleWorld() const {
-        const Vector2 size = Screen::Size() * (2 * m_size / Screen::Size().x);
+        const Vector2 shape = m_aspect > 0 ? Vector2{m_aspect, 1} : Screen::Size();
+        const Vector2 size = shape * (2 * m_size / shape.x);
         return {m_position - size * 0.5f, size};
     }
     // The viewport runs from (0, 0) at the bottom left to (1, 1).
@@ -46,6 +50,7 @@ public:
 
 private:
     float m_size = 480;
+    float m_aspect = 0;  // 0 follows the window
     Vector2 m_position{0, 0};
     Color m_background = Color::Hex(0x261a38);
 };
