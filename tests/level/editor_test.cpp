@@ -108,6 +108,28 @@ TEST(MapEditor, ALevelIsMadeSavedFoundAgainAndPlayed) {
     EXPECT_TRUE(run.Until([&] { return run.Active<HumanObject>().size() == 7; }));
 }
 
+TEST(MapEditor, SavesEveryShippedLevelExactlyAsItIs) {
+    EditorPlayer player;
+    const std::string shipped = Resources::BakedFolder() + "levels/";
+    const std::vector<std::string> files = ListFiles(shipped, ".json");
+    ASSERT_FALSE(files.empty());
+    std::filesystem::copy(shipped, player.Folder());
+
+    const LevelFolder folder(player.Folder());
+    const std::vector<ZoneParam>& zones = DataConfigMrg::Instance()->zoneParams();
+    std::size_t opened = 0;
+    for (int zone = 0; zone < std::ssize(zones); ++zone) {
+        player.Editor().OnChangedZone(zone);
+        for (auto level = std::ssize(folder.Read(zones, zone)); level-- > 0; ++opened) {
+            player.Editor().OnSelectZoneLevel(static_cast<int>(level));
+            const std::string name = LevelFolder::FileName(zones[zone], player.Level());
+            EXPECT_EQ(player.Level().ToJson(), ReadTextFile(shipped + name)) << name;
+        }
+    }
+    EXPECT_EQ(opened, files.size());
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(MapEditor, AFailedSaveIsShownAndListsNothing) {
     EditorPlayer player;
     ASSERT_TRUE(CreateFolder(player.Folder() + "old_town_0_a.json/in_the_way"));
