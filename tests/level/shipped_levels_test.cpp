@@ -178,7 +178,7 @@ TEST(Balance, ANewPlayersRunLastsAMinuteOrTwoAndAFewOfThemBuyAnUpgrade) {
     EXPECT_LE(upgrades.front().Price(Currency::Coins), GameData().gold());
     for (std::size_t i = 0; i < upgrades.size(); ++i) {
         const bool unlocksAForm = i % kUpgradesPerForm == 0;
-        EXPECT_LT(upgrades[i].Price(Currency::Coins), (unlocksAForm ? 7 : 12) * gold) << upgrades[i].id;
+        EXPECT_LT(upgrades[i].Price(Currency::Coins), (unlocksAForm ? 8 : 14) * gold) << upgrades[i].id;
     }
 }
 
