@@ -24,13 +24,20 @@ Image& AddImage(int column, Image::Mode mode) {
 TEST(DrawingShots, LetteringAndImages) {
     HeadlessPlayer player;
     Camera::Main().SetBackground(Color::Hex(0x6f8fc4));
-    AddLabel({0, 170}, {700, 110}, "AVAST, Gravelark!", {.size = 72, .outline = 0.08f, .shadow = {0, -0.08f}});
-    AddLabel({-310, 30}, {280, 140}, "Eat <color=yellow>25</color> <b>quick</b> pedestrians in <size=140%>one</size> run, jumping off fifty cars",
-             {.horizontal = HorizontalAlign::Left, .vertical = VerticalAlign::Top, .wrap = true, .outline = 0.1f});
+    AddLabel({0, 170}, {700, 110}, "AVAST, Gravelark!",
+             {.size = 72, .outline = 0.08f, .shadow = {0, -0.08f}});
+    AddLabel(
+        {-310, 30}, {280, 140},
+        "Eat <color=yellow>25</color> <b>quick</b> pedestrians in <size=140%>one</size> run, jumping off "
+        "fifty cars",
+        {.horizontal = HorizontalAlign::Left, .vertical = VerticalAlign::Top, .wrap = true, .outline = 0.1f});
     AddLabel({0, 30}, {280, 140}, "This text is far too long for its box, so it shrinks until it fits",
              {.size = 60, .wrap = true, .shrinkToFit = true});
     AddLabel({310, 30}, {280, 140}, "Tiny: 0123456789 x2 × … é Å ÿ\nThe quick brown fox jumps",
-             {.size = 13, .horizontal = HorizontalAlign::Right, .vertical = VerticalAlign::Bottom, .outline = 0.1f});
+             {.size = 13,
+              .horizontal = HorizontalAlign::Right,
+              .vertical = VerticalAlign::Bottom,
+              .outline = 0.1f});
     AddLabel({0, -90}, {160, 40}, "PLAY 1,250", {.outline = 0.1f});
 
     int column = 0;

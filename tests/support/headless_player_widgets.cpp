@@ -86,7 +86,8 @@ bool HeadlessPlayer::CanTap(std::string_view name) const {
 void HeadlessPlayer::Tap(std::string_view name) {
     const GameObject* object = FindReachable(name);
     if (!object) object = FindVisible(name);
-    ASSERT_TRUE(object) << "Nothing named " << name << " is on screen. Texts: " << testing::PrintToString(Texts());
+    ASSERT_TRUE(object) << "Nothing named " << name
+                        << " is on screen. Texts: " << testing::PrintToString(Texts());
     Tap(*object);
 }
 
@@ -114,7 +115,8 @@ std::vector<std::string> HeadlessPlayer::Texts() const {
 }
 
 bool HeadlessPlayer::SeesText(std::string_view part) const {
-    return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+    return std::ranges::any_of(Texts(),
+                               [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
 std::string HeadlessPlayer::TextOf(std::string_view name) const {

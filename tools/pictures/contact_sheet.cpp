@@ -60,7 +60,8 @@ public:
         if (m_attachment == "*") {
             AddAttachments();
         } else {
-            if (m_words.empty()) ForEachSkin([&](int skin) { Add("skin " + m_rig.skins[skin].name, skin, {}); });
+            if (m_words.empty())
+                ForEachSkin([&](int skin) { Add("skin " + m_rig.skins[skin].name, skin, {}); });
             if (m_words.empty() && m_skins.empty()) m_skins = {0};
             ForEachSkin([&](int skin) { AddAnimations(skin); });
         }
@@ -75,7 +76,8 @@ private:
     }
 
     void AddAttachments() {
-        const auto slot = std::ranges::find_if(m_rig.slots, [&](const RigSlot& s) { return s.name.starts_with(m_slotPrefix); });
+        const auto slot = std::ranges::find_if(
+            m_rig.slots, [&](const RigSlot& s) { return s.name.starts_with(m_slotPrefix); });
         if (slot == m_rig.slots.end()) return;
         for (const RigAttachment& attachment : slot->attachments) {
             m_attachment = attachment.name;
@@ -85,11 +87,14 @@ private:
 
     void AddAnimations(int skin) {
         for (const RigAnimation& animation : m_rig.animations) {
-            const auto inName = [&](const std::string& word) { return animation.name.find(word) != std::string::npos; };
+            const auto inName = [&](const std::string& word) {
+                return animation.name.find(word) != std::string::npos;
+            };
             if (animation.skin != kNoIndex && animation.skin != skin) continue;
             if (!m_words.empty() && std::ranges::none_of(m_words, inName)) continue;
             for (int frame = 0; frame < kFramesPerAnimation; ++frame) {
-                Add(frame == 0 ? animation.name : "", skin, {animation.clip, frame / (kFramesPerAnimation - 1.f)});
+                Add(frame == 0 ? animation.name : "", skin,
+                    {animation.clip, frame / (kFramesPerAnimation - 1.f)});
                 m_cells.back().startsRow = frame == 0;
             }
         }
@@ -100,10 +105,12 @@ private:
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const RigSlot& slot = m_rig.slots[i];
             const int worn = IndexOfName(slot.attachments, m_attachment);
-            if (worn != kNoIndex && slot.name.starts_with(m_slotPrefix)) slots[i] = {slot.attachments[worn].picture};
+            if (worn != kNoIndex && slot.name.starts_with(m_slotPrefix))
+                slots[i] = {slot.attachments[worn].picture};
         }
         Cell& cell = m_cells.emplace_back(Cell{label});
-        for (const PosedSprite& posed : m_poser.Pose(m_rig, {.skin = skin, .moment = moment, .slots = slots})) {
+        for (const PosedSprite& posed :
+             m_poser.Pose(m_rig, {.skin = skin, .moment = moment, .slots = slots})) {
             cell.stamps.push_back({m_rig.sprites[posed.sprite], posed.placement, posed.color});
         }
     }
@@ -175,11 +182,13 @@ private:
                 low = std::min(low, last->bounds.min.y);
                 high = std::max(high, last->bounds.Max().y);
                 ++last;
-            } while (last != cells.end() && !last->startsRow && x + last->bounds.size.x * m_zoom < kSheetWidth);
+            } while (last != cells.end() && !last->startsRow &&
+                     x + last->bounds.size.x * m_zoom < kSheetWidth);
             for (auto cell = first; cell != last; ++cell) {
                 cell->bounds = {{cell->bounds.min.x, low}, {cell->bounds.size.x, high - low}};
             }
-            size = {std::max(size.x, x + kGap), size.y + kLabelHeight + std::ceil((high - low) * m_zoom) + kGap};
+            size = {std::max(size.x, x + kGap),
+                    size.y + kLabelHeight + std::ceil((high - low) * m_zoom) + kGap};
         }
         return size;
     }
@@ -211,12 +220,15 @@ private:
         std::vector<std::uint32_t> argb;
         for (const Texel& texel : bitmap.texels) {
             const float alpha = texel.a * stamp.color.a;
-            const auto level = [&](int value, float tint) { return std::uint32_t(value * tint * alpha / 255); };
+            const auto level = [&](int value, float tint) {
+                return std::uint32_t(value * tint * alpha / 255);
+            };
             argb.push_back(std::uint32_t(alpha) << 24 | level(texel.r, stamp.color.r) << 16 |
                            level(texel.g, stamp.color.g) << 8 | level(texel.b, stamp.color.b));
         }
         cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+            reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+            bitmap.width * 4);
         const cairo_matrix_t matrix{map.x.x, map.x.y, map.y.x, map.y.y, map.origin.x, map.origin.y};
         cairo_save(m_cairo);
         cairo_set_matrix(m_cairo, &matrix);
@@ -236,8 +248,9 @@ private:
 
 void DrawContactSheet(const SourceTree& sources, const std::string& subject,
                       const std::vector<std::string>& filters, double zoom, const Path& output) {
-    std::vector<Cell> cells = subject.starts_with("rigs/") ? RigCells(sources.ReadRig(subject), filters).Make()
-                                                           : SpriteCells(sources, subject);
+    std::vector<Cell> cells = subject.starts_with("rigs/")
+                                  ? RigCells(sources.ReadRig(subject), filters).Make()
+                                  : SpriteCells(sources, subject);
     if (cells.empty()) throw BakeError(subject, "there is nothing to show");
     SheetPainter(sources, static_cast<float>(zoom)).Paint(cells, output);
 }

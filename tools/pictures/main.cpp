@@ -18,7 +18,8 @@ bool Run(const std::vector<std::string>& args) {
     } else if (args.size() == 2 && args[0] == "check") {
         SourceTree(args[1]).CheckRigs();
     } else if (args.size() >= 5 && args[0] == "sheet" && std::atof(args[3].c_str()) > 0) {
-        DrawContactSheet(SourceTree(args[1]), args[4], {args.begin() + 5, args.end()}, std::stod(args[3]), args[2]);
+        DrawContactSheet(SourceTree(args[1]), args[4], {args.begin() + 5, args.end()}, std::stod(args[3]),
+                         args[2]);
     } else {
         return false;
     }

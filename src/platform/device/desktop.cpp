@@ -107,9 +107,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-                m_input.CancelTouches();
-                return m_engine.SetPaused(true);
+            case SDL_WINDOWEVENT_MINIMIZED: m_input.CancelTouches(); return m_engine.SetPaused(true);
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED: return m_engine.SetPaused(false);
             case SDL_WINDOWEVENT_EXPOSED:

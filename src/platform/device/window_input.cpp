@@ -33,20 +33,23 @@ Key KeyOf(SDL_Keycode code) {
 void WindowInput::Handle(const SDL_Event& event, Vector2 windowSize) {
     const auto postMouse = [&](const auto& mouse, TouchPhase phase) {
         // SDL echoes the first finger as a mouse.
-        if (mouse.which != SDL_TOUCH_MOUSEID) PostTouch(kMouse, phase, Vector2(mouse.x, mouse.y) / windowSize);
+        if (mouse.which != SDL_TOUCH_MOUSEID)
+            PostTouch(kMouse, phase, Vector2(mouse.x, mouse.y) / windowSize);
     };
     const auto postFinger = [&](TouchPhase phase) {
         const SDL_TouchFingerEvent& finger = event.tfinger;
         // A laptop's touchpad reports fingers too, but it already drives the mouse.
         const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-        if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+        if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+            return;
         if (finger.touchId != SDL_MOUSE_TOUCHID) PostTouch(finger.fingerId, phase, {finger.x, finger.y});
     };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return postMouse(event.button, event.type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended : TouchPhase::Began);
+            return postMouse(event.button,
+                             event.type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended : TouchPhase::Began);
         case SDL_MOUSEMOTION: return postMouse(event.motion, TouchPhase::Moved);
         case SDL_FINGERDOWN: return postFinger(TouchPhase::Began);
         case SDL_FINGERMOTION: return postFinger(TouchPhase::Moved);

@@ -30,7 +30,8 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, const Color& co
     AddSprite(sprite, area, Affine{}, color);
 }
 
-void DrawList::AddSprite(const Sprite& sprite, const Rect& area, const Affine& placement, const Color& color) {
+void DrawList::AddSprite(const Sprite& sprite, const Rect& area, const Affine& placement,
+                         const Color& color) {
     const Color32 packed = Color32::Of(color);
     const auto corner = [&](float x, float y) {
         return Vertex{placement.Point(area.min + area.size * Vector2{x, y}), sprite.UvAt({x, y}), packed};
@@ -56,7 +57,8 @@ void DrawList::AddQuads(PageId page, std::span<const Vertex> vertices) {
     if (quads == 0) return;
     Batch& batch = BatchFor(page);
     for (int quad = 0; quad < quads; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) m_indices.push_back(batch.vertexCount + quad * 4 + corner);
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            m_indices.push_back(batch.vertexCount + quad * 4 + corner);
     }
     batch.indexCount += quads * 6;
     AppendVertices(page, vertices);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/resources.h"
 #include "platform/render/sdl_pointer.h"
+#include "platform/scene/resources.h"
 
 namespace gravelark {
 namespace {
@@ -82,7 +82,7 @@ float Font::Kerning(char32_t left, char32_t right) {
 
     const auto [entry, isNew] = m_kernings.try_emplace(std::uint64_t{left} << 32 | right, 0.f);
     if (isNew && Loaded()) {
-        const auto width = [this] (std::initializer_list<char32_t> codes) {
+        const auto width = [this](std::initializer_list<char32_t> codes) {
             std::vector<Uint16> text{' '};
             text.insert(text.end(), codes.begin(), codes.end());
             text.insert(text.end(), {' ', 0});

@@ -10,8 +10,11 @@ namespace {
 
 constexpr float kPlatePadding = 6;
 constexpr Color kPlateColor{0, 0, 0, 0.6f};
-constexpr TextStyle kTextAreaStyle{
-    .size = 15, .horizontal = HorizontalAlign::Left, .vertical = VerticalAlign::Top, .wrap = true, .rich = false};
+constexpr TextStyle kTextAreaStyle{.size = 15,
+                                   .horizontal = HorizontalAlign::Left,
+                                   .vertical = VerticalAlign::Top,
+                                   .wrap = true,
+                                   .rich = false};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ void MeshRenderer::SetMesh(Mesh mesh) {
     for (std::size_t i = 0; i < m_mesh.vertices.size(); ++i) {
         const Rect point{m_mesh.vertices[i], {0, 0}};
         m_bounds = i == 0 ? point : Union(m_bounds, point);
-        m_vertices.push_back({point.min, {}, Color32::Of(i < m_mesh.colors.size() ? m_mesh.colors[i] : Color{})});
+        m_vertices.push_back(
+            {point.min, {}, Color32::Of(i < m_mesh.colors.size() ? m_mesh.colors[i] : Color{})});
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <SDL_image.h>
 
-#include "platform/scene/resources.h"
 #include "platform/render/atlas.h"
 #include "platform/scene/log.h"
+#include "platform/scene/resources.h"
 
 namespace gravelark {
 namespace {
@@ -44,16 +44,18 @@ Bitmap ReadSprite(const Sprite& sprite, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Vector2 uv = sprite.UvAt(Vector2{x + 0.5f, height - y - 0.5f} / Vector2(width, height));
-            picture.texels.push_back(page.At(std::clamp(static_cast<int>(uv.x * page.width), 0, page.width - 1),
-                                             std::clamp(static_cast<int>(uv.y * page.height), 0, page.height - 1)));
+            picture.texels.push_back(
+                page.At(std::clamp(static_cast<int>(uv.x * page.width), 0, page.width - 1),
+                        std::clamp(static_cast<int>(uv.y * page.height), 0, page.height - 1)));
         }
     }
     return picture;
 }
 
 SdlPointer<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
-    return SdlPointer<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.texels.data()), bitmap.width,
-                                                                      bitmap.Rows(), 32, bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32));
+    return SdlPointer<SDL_Surface>(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.texels.data()), bitmap.width,
+                                           bitmap.Rows(), 32, bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32));
 }
 
 std::optional<Vector2> WhiteUv(PageId page) {

@@ -37,7 +37,8 @@ SDL_Rect ToWindow(const Rect& rect, float screenHeight) {
 
 Presenter::Presenter(SDL_Window* window) : m_renderer(window ? SDL_CreateRenderer(window, -1, 0) : nullptr) {
     if (!m_renderer) return;
-    // The software renderer knows only the ordinary blend; it does not filter, so it has no dark edges either.
+    // The software renderer knows only the ordinary blend; it does not filter, so it has no dark edges
+    // either.
     m_premultiplied = SDL_SetRenderDrawBlendMode(m_renderer.get(), PremultipliedBlend()) == 0;
     if (!m_premultiplied) SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_BLEND);
 }
@@ -136,7 +137,8 @@ void Presenter::Upload(Resident& resident, Bitmap& bitmap) {
 void Presenter::ReleaseIdlePages() {
     std::size_t bytes = 0;
     for (const auto& [page, resident] : m_pages) bytes += resident.bytes;
-    const auto oldest = std::ranges::min_element(m_pages, {}, [](auto& entry) { return entry.second.lastDrawn; });
+    const auto oldest =
+        std::ranges::min_element(m_pages, {}, [](auto& entry) { return entry.second.lastDrawn; });
     const long idleLimit = bytes > kPageBudgetBytes ? kIdleFramesOverBudget : kIdleFrames;
     if (oldest != m_pages.end() && m_frame - oldest->second.lastDrawn > idleLimit) m_pages.erase(oldest);
 }

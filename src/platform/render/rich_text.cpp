@@ -68,7 +68,9 @@ public:
         return true;
     }
 
-    Letter Dress(char32_t code) const { return {code, m_size.Current(), m_bold.Current(), m_color.Current()}; }
+    Letter Dress(char32_t code) const {
+        return {code, m_size.Current(), m_bold.Current(), m_color.Current()};
+    }
 
 private:
     bool Obey(std::string_view tag) {

@@ -106,7 +106,9 @@ TextLayout::Line TextLayout::TakeLine(Font& font, const TextStyle& style, float 
 }
 
 void TextLayout::PlaceLines(const Font& font, const TextStyle& style, const Rect& area) {
-    const auto left = [&](float width) { return area.min.x + (area.size.x - width) * Lead(style.horizontal); };
+    const auto left = [&](float width) {
+        return area.min.x + (area.size.x - width) * Lead(style.horizontal);
+    };
     const float top = area.Max().y - (area.size.y - m_bounds.size.y) * Lead(style.vertical);
     m_bounds.min = {left(m_bounds.size.x), top - m_bounds.size.y};
     for (const Line& line : m_lines) {

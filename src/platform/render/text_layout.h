@@ -36,13 +36,14 @@ public:
     bool Overflows() const { return m_overflows; }
 
     // Adds the shadow, the outline and the letters, each layer whole before the next.
-    void Draw(DrawList& list, Font& font, GlyphPage& glyphs, const TextStyle& style, const Color& color) const;
+    void Draw(DrawList& list, Font& font, GlyphPage& glyphs, const TextStyle& style,
+              const Color& color) const;
 
 private:
     struct Line {
         std::size_t begin = 0, end = 0;
         float width = 0;
-        float size = 0;  // of its largest letter
+        float size = 0;    // of its largest letter
         float bottom = 0;  // below the top of the first line
     };
 

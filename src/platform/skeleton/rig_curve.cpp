@@ -43,8 +43,8 @@ RigCurve::RigCurve(std::vector<RigKey> keys, float repeats, float lag)
     const auto slopeAfter = [&](std::size_t i) { return SlopeBetween(m_keys[i], m_keys[i + 1]); };
     for (std::size_t i = 1; i < last; ++i) m_slopes[i] = SlopeThrough(slopeAfter(i - 1), slopeAfter(i));
 
-    const bool closed = last > 1 && m_keys[0].time == 0 && m_keys[last].time == 1 &&
-                        m_keys[0].value == m_keys[last].value;
+    const bool closed =
+        last > 1 && m_keys[0].time == 0 && m_keys[last].time == 1 && m_keys[0].value == m_keys[last].value;
     if (closed) m_slopes[0] = m_slopes[last] = SlopeThrough(slopeAfter(last - 1), slopeAfter(0));
 }
 

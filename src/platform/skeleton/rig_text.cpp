@@ -96,7 +96,8 @@ float RigStatement::Number(std::string_view text) const {
 }
 
 Color RigStatement::HexColor(std::string_view text) const {
-    const auto rgb = text.size() == 7 && text[0] == '#' ? Parse<std::uint32_t>(text.substr(1), 16) : std::nullopt;
+    const auto rgb =
+        text.size() == 7 && text[0] == '#' ? Parse<std::uint32_t>(text.substr(1), 16) : std::nullopt;
     if (!rgb) Fail("'" + std::string(text) + "' is not a colour like #ffcc00");
     return Color::Hex(*rgb);
 }
@@ -168,7 +169,8 @@ RigCurve RigStatement::Curve(const std::function<float(std::string_view)>& value
     const bool frames = stepped && std::ranges::all_of(keys, [](RigKey key) { return std::isnan(key.time); });
     SpreadTimes(keys, frames ? 1 - 1.f / keys.size() : 1);
     const auto outOfOrder = [](RigKey before, RigKey after) { return before.time >= after.time; };
-    if (keys.front().time < 0 || keys.back().time > 1 || std::ranges::adjacent_find(keys, outOfOrder) != keys.end()) {
+    if (keys.front().time < 0 || keys.back().time > 1 ||
+        std::ranges::adjacent_find(keys, outOfOrder) != keys.end()) {
         Fail("the times of the keys must rise from 0 to 1");
     }
     return RigCurve(std::move(keys), repeats, lag);

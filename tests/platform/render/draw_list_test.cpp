@@ -117,7 +117,8 @@ TEST(SpriteShapes, SectorsSweepFromTwelveOClock) {
     const struct {
         float turns, area;
         Vector2 end;
-    } cases[] = {{0.25f, 2500, {100, 50}}, {-0.25f, 2500, {0, 50}}, {0.625f, 6250, {0, 0}}, {1, 10000, {50, 100}}};
+    } cases[] = {
+        {0.25f, 2500, {100, 50}}, {-0.25f, 2500, {0, 50}}, {0.625f, 6250, {0, 0}}, {1, 10000, {50, 100}}};
     for (const auto& [turns, area, end] : cases) {
         DrawList list = EmptyList();
         AddSector(list, kPanel, {{0, 0}, {100, 100}}, turns);

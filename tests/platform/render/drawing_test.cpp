@@ -140,7 +140,8 @@ TEST_F(Drawing, ShowsATextureAsItIsWrittenWithoutDarkEdges) {
 TEST_F(Drawing, TextKeepsItsOutlineColourAndSharesOneBatch) {
     Camera::Main().SetBackground({0, 0, 1});
     GameObject& label = Place(nullptr, "label", {}, {300, 300});
-    label.AddComponent<Text>("I", TextStyle{.size = 120, .outline = 0.2f, .outlineColor = kWhite}).SetColor(kRed);
+    label.AddComponent<Text>("I", TextStyle{.size = 120, .outline = 0.2f, .outlineColor = kWhite})
+        .SetColor(kRed);
     Box(nullptr, "rule", {300, 0});
     Place(nullptr, "small", {-300, 0}, {}).AddComponent<Text>("other <b>sizes</b>");
 

@@ -76,7 +76,8 @@ TEST_F(TextLayoutTest, AlignsAndKerns) {
 }
 
 TEST_F(TextLayoutTest, ObeysNestedTagsOnlyWhenRich) {
-    constexpr std::string_view kText = "a<color=#ff000080>b<size=50%><color=blue><b>c</b></color>d</size></color>e";
+    constexpr std::string_view kText =
+        "a<color=#ff000080>b<size=50%><color=blue><b>c</b></color>d</size></color>e";
     const auto& letters = Arrange(kText).Letters();
     ASSERT_EQ(letters.size(), 5u);
     EXPECT_EQ(letters[1].color, Color::Hex(0xff0000, 128 / 255.f));
