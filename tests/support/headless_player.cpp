@@ -58,7 +58,9 @@ HeadlessPlayer::~HeadlessPlayer() {
 void HeadlessPlayer::Frames(int count, float secondsEach) {
     for (int frame = 0; frame < count; ++frame) {
         Clock().Advance(secondsEach);
-        if (m_engine && !m_engine->Paused()) m_engine->RunFrame(secondsEach);
+        if (!m_engine || m_engine->Paused()) continue;
+        m_engine->RunFrame(secondsEach);
+        m_secondsPlayed += secondsEach;
     }
 }
 

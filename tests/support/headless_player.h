@@ -45,6 +45,8 @@ public:
     // Runs frames until the condition holds. False when it did not within the time.
     [[nodiscard]] bool Until(const std::function<bool()>& condition, float timeout = 30);
     void AdvanceDays(double days);
+    // The length of all the frames that have run, in every launch.
+    double SecondsPlayed() const { return m_secondsPlayed; }
 
     // --- The application.
 
@@ -130,6 +132,7 @@ private:
     Host m_host;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<Offscreen> m_offscreen;
+    double m_secondsPlayed = 0;
 };
 
 }  // namespace gravelark
