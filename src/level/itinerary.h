@@ -11,6 +11,8 @@ inline constexpr float BASE_SPEED = 3;
 inline constexpr float DELTA_SPEED = 4.3f;
 inline constexpr float MAX_DELTA_SPEED = 6.5f;
 inline constexpr float MAX_ZOMBIE_SPEED = BASE_SPEED + MAX_DELTA_SPEED;
+// A pace for setting off. No run uses it: all start at the base speed.
+inline constexpr float DEPA_SPEED = 1.8f;
 
 struct Itinerary {
     int TOTAL_THEMES = 6;

@@ -21,6 +21,19 @@ struct Segment {
     int lane = 0;
 };
 
+// Easiest first.
+std::vector<JumpType> ListJumps(const ZoneParam& zone) {
+    std::vector<JumpType> jumps;
+    const auto append = [&](int count, JumpType jump) {
+        jumps.insert(jumps.end(), std::clamp(count, 0, kMaxJumpsOfAKind), jump);
+    };
+    append(zone.ShortJump, JumpType::SHORT_JUMP);
+    append(zone.MediumJump, JumpType::MEDIUM_JUMP);
+    append(zone.LongJump, JumpType::LONG_JUMP);
+    append(zone.ImposibleJump, JumpType::IMPOSIBLE_JUMP);
+    return jumps;
+}
+
 // From half the jumps up to one less than all of them; more is likelier.
 int DrawSegmentCount(int jumpCount) {
     if (jumpCount == 0) return 0;
@@ -80,15 +93,7 @@ void LogProfile(const Heights& heights) {
 }  // namespace
 
 std::vector<JumpType> RandomZoneJump(const ZoneParam& zoneParam) {
-    std::vector<JumpType> jumps;
-    const auto append = [&](int count, JumpType jump) {
-        jumps.insert(jumps.end(), std::clamp(count, 0, kMaxJumpsOfAKind), jump);
-    };
-    append(zoneParam.ShortJump, JumpType::SHORT_JUMP);
-    append(zoneParam.MediumJump, JumpType::MEDIUM_JUMP);
-    append(zoneParam.LongJump, JumpType::LONG_JUMP);
-    append(zoneParam.ImposibleJump, JumpType::IMPOSIBLE_JUMP);
-
+    std::vector<JumpType> jumps = ListJumps(zoneParam);
     const int count = static_cast<int>(jumps.size());
     const int reach = count / 3;
     for (int i = 0; i < count; ++i) {
@@ -99,9 +104,8 @@ std::vector<JumpType> RandomZoneJump(const ZoneParam& zoneParam) {
 
 Heights RandomZoneMap(const ZoneParam& zoneParam, int lastLine, int maxJump) {
     maxJump = std::clamp(maxJump, 1, kMaxJumpWidth);
-    const std::vector<JumpType> jumps = RandomZoneJump(zoneParam);
-    std::vector<Segment> segments(DrawSegmentCount(static_cast<int>(jumps.size())));
-    DealJumps(segments, jumps);
+    std::vector<Segment> segments(DrawSegmentCount(static_cast<int>(ListJumps(zoneParam).size())));
+    DealJumps(segments, RandomZoneJump(zoneParam));
     DealLanes(segments, zoneParam.SwitchLane, lastLine);
 
     Heights heights;

@@ -14,6 +14,7 @@
 #include "platform/scene/log.h"
 #include "platform/scene/time.h"
 #include "run/core/run.h"
+#include "run/display/play_button.h"
 #include "run/display/run_display.h"
 #include "run/display/run_views.h"
 #include "run/display/tutorial_hints.h"
@@ -78,12 +79,12 @@ void ReportRunStart(const Run& run) {
     LocalStatisticsTracker::TriggerAction(COLLECT_ACTION::PLAYER_PLAY_GAME, UtcNow());
     tracker.sessionData().ResetSession();
     Increase(tracker.trackingData().playerData.numberOfRound);
-    Log::Info("{}\n{}", tracker.sessionData().InfoString(),
-              tracker.trackingData().dialyMissionData.InfoString());
+    Run::LogStatistics();
 }
 
 void SelectZones(Run& run) {
     const RunDebugLayer* debugLayer = run.gameplay.hooks().debugLayer;
+    Log::Info("{}", GameData().ownThemes().size());
     run.itinerary.SelectZones(GameData().ownThemes(), debugLayer && debugLayer->isFullMapActive());
 }
 
@@ -131,6 +132,7 @@ void Gameplay::Reset() {
 
     scene().display->HideBonusAlert();
     for (const Handle<BirdObject>& bird : scene().birds) bird->GetObject().SetActive(false);
+    scene().playButton->Show();
     scene().ufoObject->GetObject().SetActive(false);
     GetTheme(true);
 }
@@ -183,7 +185,9 @@ void Gameplay::PlayGame() {
     if (run.state.open) return;
     MusicManager::Instance().RunSoundIG();
     ShowView(views::kInGame);
+    Log::Info("KALDO - PlayGame Hide MainMenu 1");
     HideView(views::kMainMenu);
+    Log::Info("KALDO - PlayGame Hide MainMenu 2");
     hooks().endGameChanged(false);
     scene().display->HideWarning();
 

@@ -17,6 +17,7 @@ namespace gravelark {
 class BaseObject;
 class BasePlayerObject;
 class HoleObject;
+class MilestoneObject;
 class VehicleObject;
 enum class BonusType;
 enum class DeathReason;
@@ -85,6 +86,8 @@ public:
     float MaxChop() const;
     void GainMotorSpeedUp(bool gain);
     void IncreaseSpeed();
+    // The marker of the tunnel that holds the horde. The road has no markers, so it is always null.
+    MilestoneObject* FindHoldingTunnel() const { return nullptr; }
     int realTunnelIdx() const;
     int zoneIdx() const;
 
@@ -106,7 +109,7 @@ public:
     void GenerateZoneMap(float initDist);
     void MakeSafeNextArea();
     Routine WaitPreloadFinish(std::function<void()> cb);
-    // An object from the pool, put under the holder; null when there is no template of that name.
+    // An object from the pool, put under the holder; null for a type that the run does not spawn.
     BaseObject* SpawnWorldObject(std::string_view typeName);
     template <class T>
     T* SpawnWorldObject() {
@@ -135,10 +138,16 @@ public:
     int GetExtraEndGameBrain() const;
     // What a touched coin pays: the running coin boost, or 1.
     int CoinMultiplier() const;
-    void WatchAdsAndGainGoldBonus(GoldBonusStatus status, GameObject& button);
-    void OnGainGoldBonus(int adShowResult, GoldBonusStatus status, GameObject& button);
     int brainCollected() const;
     int goldCollected() const;
+
+    // The gold bonus. The profile keeps it, but no coin pays more for it, so no screen offers it.
+    void WatchAdsAndGainGoldBonus(GoldBonusStatus status, GameObject& button);
+    void OnGainGoldBonus(int adShowResult, GoldBonusStatus status, GameObject& button);
+    // A grant shows no video, so there is none to get ready.
+    void CheckAdsReadyForShowGoldBoost() {}
+    // Waits out the interval between two such checks.
+    Routine CheckAdsRoutine();
 
     // The counters that feed the quests.
     void StatisticJump(bool bLongJump);

@@ -4,7 +4,6 @@
 #include "data/statistics/local_statistics_tracker.h"
 #include "foundation/kit/views.h"
 #include "foundation/sound/music_manager.h"
-#include "platform/scene/log.h"
 #include "platform/scene/time.h"
 #include "run/core/run.h"
 #include "run/display/run_views.h"
@@ -99,10 +98,8 @@ void Gameplay::Exit() {
     HideView(views::kSecondChance);
     HideView(views::kInGame);
 
-    LocalStatisticsTracker& tracker = *LocalStatisticsTracker::Instance();
-    tracker.Save();
-    Log::Info("{}\n{}", tracker.sessionData().InfoString(),
-              tracker.trackingData().dialyMissionData.InfoString());
+    LocalStatisticsTracker::Instance()->Save();
+    Run::LogStatistics();
 }
 
 void Gameplay::ResetGame() {

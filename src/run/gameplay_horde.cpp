@@ -26,7 +26,8 @@ void ReportDeathInHole(Run& run) {
                            {run.statistics.SignalZomInHole(hole->spawnId()), run.road.zoneIdx()});
 }
 
-// At level 1 the bird brings a unit after the zone in position 2, at level 2 after that in position 1.
+// The bird brings a unit as the horde leaves a zone: at level 1 that in position 2, at level 2 that in
+// position 1.
 void RecruitByBird(Run& run) {
     const int zone = run.itinerary.ZonePosition(run.state.realTunnelIdx);
     const int level = GameData().FilterEquipedBirdLevel(kRecruiterBird);

@@ -15,6 +15,7 @@ namespace {
 constexpr int kLeaderboardRows = 10;
 constexpr int kAdWatched = 1;
 constexpr float kGoldBonusTime = 10;
+constexpr float kAdCheckSeconds = 5;
 
 void OpenLeaderboard(Gameplay& gameplay) {
     gameplay.hooks().leaderboardOpened(kLeaderboardRows);
@@ -126,9 +127,14 @@ void Gameplay::WatchAdsAndGainGoldBonus(GoldBonusStatus status, GameObject& butt
 
 void Gameplay::OnGainGoldBonus(int adShowResult, GoldBonusStatus status, GameObject& button) {
     if (adShowResult != kAdWatched) return;
+    ++m_run->prevPressGoldButtonIndx;
     GameData().SetGoldBonusTimeLeft(kGoldBonusTime);
     GameData().SetCurrentGoldBonusStatus(status);
     button.SetActive(false);
+}
+
+Routine Gameplay::CheckAdsRoutine() {
+    co_await WaitSeconds(kAdCheckSeconds);
 }
 
 }  // namespace gravelark

@@ -3,6 +3,7 @@
 #include "foundation/hints/damage_hint_mgr.h"
 #include "foundation/kit/kit.h"
 #include "run/display/horde_bubbles.h"
+#include "run/display/play_button.h"
 #include "run/display/run_display.h"
 #include "run/display/transform_view.h"
 #include "run/display/tutorial_hints.h"
@@ -49,6 +50,7 @@ Gameplay& BuildRun(GameObject& gameCanvas, GameObject& interfaceCanvas) {
     scene.ufoObject = BuildUfo(holder);
     DamageHintMgr::Build(holder);
 
+    scene.playButton = PlayButton::Build(interfaceCanvas);
     // The banner of a new form goes under the display, whose alert names the form.
     scene.transformView = TransformView::Build(interfaceCanvas);
     scene.display = RunDisplay::Build(interfaceCanvas);

@@ -12,6 +12,7 @@ class BirdObject;
 class FirstGroundTiles;
 class GameObject;
 class GroundTransition;
+class PlayButton;
 class RunDisplay;
 class TransformView;
 class Transform;
@@ -30,6 +31,7 @@ struct RunScene {
     Handle<UFOObject> ufoObject;
     std::array<Handle<BirdObject>, 2> birds;
 
+    Handle<PlayButton> playButton;
     Handle<RunDisplay> display;
     Handle<TransformView> transformView;
     Handle<TutorialHints> tutorialHints;

@@ -13,6 +13,7 @@
 #include "run/core/run.h"
 #include "support/game/app_player.h"
 #include "support/game/bot.h"
+#include "support/scripted_games.h"
 #include "support/videos.h"
 
 namespace gravelark {
@@ -228,6 +229,36 @@ TEST(Journey, OfflineTheGameStartsInTimeAndOnlyVideosAndTheLeaderboardAreMissing
     player.Seconds(1);
     EXPECT_FALSE(IsViewVisible("Reward"));
     EXPECT_EQ(GameData().gold(), 25);
+}
+
+TEST(Journey, TheLeaderboardOpensOnlyAfterASignInThatWorked) {
+    struct RefusedAtLaunch : ScriptedGames {
+        void SignIn(std::function<void(bool)> done) override {
+            ScriptedGames::SignIn(std::move(done));
+            if (signIns == 1) Reply();
+        }
+    };
+    const auto games = std::make_shared<RefusedAtLaunch>();
+    games->acceptsSignIn = false;
+    AppPlayer player({.provide = [&](Host& host) { host.Provide<GamesClient>(games); }});
+    player.ReachMenu();
+    const auto signIn = [&] {
+        player.Tap("btnLeaderBoard");
+        ASSERT_TRUE(player.Until([] { return IsViewVisible("LoadingPopup"); }));
+        games->Reply();
+        player.Seconds(1);
+        EXPECT_FALSE(IsViewVisible("LoadingPopup"));
+    };
+
+    signIn();
+    EXPECT_TRUE(player.SeesText("Cannot log in Google Service!"));
+    EXPECT_FALSE(IsViewVisible("Leaderboard"));
+    player.Tap("PopUp/btnOK");
+    player.Settle();
+
+    games->acceptsSignIn = true;
+    signIn();
+    EXPECT_TRUE(IsViewVisible("Leaderboard"));
 }
 
 TEST(Journey, ARelaunchKeepsTheGoldTheBestScoreAndTheSwitches) {

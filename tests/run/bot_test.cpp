@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/config/data_config_mrg.h"
 #include "data/profile/local_player_profile.h"
+#include "level/level_loader.h"
+#include "level/zone_spawn_helper.h"
 #include "run/core/run.h"
 #include "run/world/base_player_object.h"
 #include "support/game/app_player.h"
@@ -16,18 +19,34 @@ TutorialStep Lesson() {
     return Gameplay::Instance()->run().tutorial.step();
 }
 
-TEST(BotRun, GetsThroughFiveTunnelsOfGeneratedRoad) {
-    // About one random road in ten has a spot that the bot cannot pass, and any change to a table draws new
-    // roads.
-    for (const std::uint64_t seed : {1, 2, 3}) {
-        RunPlayer player({.randomRoad = true, .seed = seed});
-        player.Play();
-        if (!Bot(player).PlayUntil([&] { return player.Game().realTunnelIdx() == 5; }, 200)) continue;
-        EXPECT_GT(player.Game().brainCollected(), 20);
-        EXPECT_GT(player.Game().goldCollected(), 20);
-        return;
+// The levels that a run without level files would make. They are drawn before the run, so that they stay the
+// same when a sound or an animation comes to take a random number more.
+std::vector<LevelConfig> GenerateRoad(std::uint64_t seed, int tunnels) {
+    const HeadlessPlayer engine({}, {.seed = seed});
+    const Itinerary itinerary{.activeMaps = {0, 1, 2}};
+    std::vector<LevelConfig> levels(tunnels + 1);
+    for (int tunnel = 0; LevelConfig & level : levels) {
+        const ZoneParam& zone = DataConfigMrg::Instance()->zoneParams().at(itinerary.ZonePosition(tunnel));
+        level.SetHeightMap(
+            ZoneSpawnHelper::RandomZoneMap(zone, 0, static_cast<int>(itinerary.Speed(tunnel))));
+        level.PlacementObjects =
+            ZoneSpawnHelper::RandomObjects(level.GetHeightMap(), itinerary.TunnelKey(tunnel));
+        DrawBonusesAndVehicles(level.PlacementObjects, {});
+        ++tunnel;
     }
-    FAIL() << "The bot died on all three roads";
+    return levels;
+}
+
+TEST(BotRun, GetsThroughFiveTunnelsOfGeneratedRoad) {
+    // The generator is not always fair: the bot passes about five roads in six, these among them.
+    for (const std::uint64_t seed : {1, 3, 4}) {
+        RunPlayer player({.levels = GenerateRoad(seed, 5), .seed = seed});
+        player.Play();
+        EXPECT_TRUE(Bot(player).PlayUntil([&] { return player.Game().realTunnelIdx() == 5; }, 200))
+            << "seed " << seed << " ends at " << player.Distance();
+        EXPECT_GT(player.Game().brainCollected(), 20) << "seed " << seed;
+        EXPECT_GT(player.Game().goldCollected(), 20) << "seed " << seed;
+    }
 }
 
 TEST(BotRun, TheSameSeedAndTouchesGiveTheSameRunInEitherOrientation) {

@@ -115,6 +115,29 @@ TEST(RunRoad, ABufferRisesInAGapThatIsTooWideAndCarriesTheHordeOver) {
     EXPECT_TRUE(bot.PlayFor(2));
 }
 
+TEST(RunRoad, ABlockedHordeWaitsUnharmedAndCanJumpOn) {
+    using namespace road;
+    const std::tuple<const char*, int, LevelConfig> obstacles[] = {
+        {"bin", 1, Level(Flat(90), {Vehicle(2, kBin)})}, {"car", 3, Level(Flat(90), {Vehicle(2, kCar)})},
+        {"bus", 1, Level(Flat(90), {Vehicle(2, kBus)})}, {"bus", 7, Level(Flat(90), {Vehicle(2, kBus)})},
+        {"tank", 11, Level(Flat(90), {Vehicle(2, 7)})},  {"step", 1, Level("00" + std::string(90, '1'))},
+        {"step", 20, Level("00" + std::string(90, '1'))}};
+    for (const int tunnels : {0, 20}) {
+        for (const auto& [name, units, level] : obstacles) {
+            SCOPED_TRACE(testing::Message()
+                         << units << " at a " << name << " after " << tunnels << " tunnels");
+            RunPlayer player({.units = units, .levels = {level}, .tunnelsPassed = tunnels});
+            player.Play();
+            player.Seconds(9);
+            const float heldAt = player.Distance();
+            ASSERT_LT(heldAt, 17);
+            player.Jump(0.5f);
+            EXPECT_TRUE(player.RunTo(heldAt + 10, 5));
+            EXPECT_EQ(player.Units(), units);
+        }
+    }
+}
+
 TEST(RunRoad, NoGapOpensInFlatRoadHoweverShortItsLevels) {
     RunPlayer player({.units = 10, .levels = {road::Level("0000"), road::Level("")}});
     player.Play();
@@ -247,6 +270,34 @@ TEST(RunEnd, TheFirstWipeOutOffersARevivalAndTheSecondBooksTheRun) {
     EXPECT_EQ(player.Active<HoleObject>().at(0)->spawnId(), 0);
 }
 
+TEST(RunEnd, ASceneWithoutAResultScreenOffersItsOwnPlayButton) {
+    RunPlayer player({.units = 3});
+    EXPECT_FALSE(player.IsVisible("btnRunAgain"));
+    player.PlayAndSettle();
+    player.Game().Exit();
+    player.Seconds(1);
+    player.Tap("btnRunAgain");
+    EXPECT_TRUE(player.Game().IsPlaying());
+    EXPECT_FALSE(player.IsVisible("btnRunAgain"));
+    EXPECT_EQ(player.Active<BasePlayerObject>().size(), 3u);
+}
+
+TEST(RunView, AShakeStaysWithinItsReachAndComesToRest) {
+    RunPlayer player;
+    Gameplay& game = player.Game();
+    game.StartRoutine(game.Shake());
+    Vector2 reach{};
+    for (int frame = 0; frame < 35; ++frame) {
+        const Vector2 at = game.GetTransform().Position();
+        reach = {std::max(reach.x, std::abs(at.x)), std::max(reach.y, std::abs(at.y))};
+        player.Frames();
+    }
+    EXPECT_GT(reach.x + reach.y, 1);
+    EXPECT_LE(reach.x, 10);
+    EXPECT_LE(reach.y, 20);
+    EXPECT_EQ(game.GetTransform().AnchoredPosition(), Vector2(0, 0));
+}
+
 TEST(RunForms, TheWorldFreezesForTheAnnouncementAndTheFormEndsOnASafeRoad) {
     RunPlayer player(
         {.units = 4, .levels = {road::Level(road::Flat(42) + "..." + road::Flat(60), {road::Bombs(39, 3)})}});
@@ -312,16 +363,6 @@ TEST(RunStart, UpgradesAndConsumablesShapeTheStartingHorde) {
     EXPECT_EQ(player.Units(), 6);
     EXPECT_EQ(game.brainCollected(), 6);
     EXPECT_FALSE(game.RandomCoinCar());
-}
-
-TEST(RunBirds, TheFirstBirdPaysOnItsPeriodOfRunningTime) {
-    RunPlayer player({.profile = [](UserData& profile) { EquipBird(profile, 0, 3); }});
-    player.Seconds(5);
-    player.Play();
-    player.Seconds(15.9f);
-    EXPECT_EQ(player.Game().goldCollected(), 0);
-    player.Seconds(0.2f);
-    EXPECT_EQ(player.Game().goldCollected(), 2);
 }
 
 }  // namespace

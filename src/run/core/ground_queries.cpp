@@ -24,6 +24,11 @@ float Margin(float halfWidth) {
     return std::clamp(halfWidth * 0.85f, 12.f, 54.f);
 }
 
+Rect TileBox(const Transform& tile) {
+    const Rect local = tile.GetRect();
+    return {switchToLayoutRect(tile, *tile.Parent()) + local.min, local.size};
+}
+
 }  // namespace
 
 bool IsAboveGround(Vector2 pos, const Rect& ground, float padX, float padY) {
@@ -40,6 +45,14 @@ bool IsAboveCar(Vector2 pos, const Rect& car, float padX, float padY) {
 
 bool IsObjectBelowGround(Vector2 pos, float padX, const Rect& ground) {
     return IsAboveGround(pos, ground, padX, 0);
+}
+
+bool IsObjectBelowFirstGround(Vector2 pos, float padX, const Transform& tile) {
+    return IsObjectBelowGround(pos, padX, TileBox(tile));
+}
+
+Vector2 switchToLayoutRect(const Transform& from, const Transform& to) {
+    return to.AnchoredPosition() + from.LocalPosition();
 }
 
 void GroundQueries::Collect(const std::vector<Handle<BaseObject>>& activeObjects) {
@@ -60,8 +73,13 @@ bool GroundQueries::IsInGround(Vector2 pos, float padX) const {
     const auto onVehicle = [&](const Handle<BaseObject>& vehicle) {
         return IsAboveCar(pos, vehicle->AnchoredRect(), margin, kStandingTolerance);
     };
+    const auto onStrip = [&](const Handle<FirstGroundTiles>& strip) {
+        return std::ranges::any_of(strip->GetObject().Children(), [&](const GameObject* tile) {
+            return IsAboveGround(pos, TileBox(tile->GetTransform()), margin, kStandingTolerance);
+        });
+    };
     return std::ranges::any_of(m_grounds, onGround) || std::ranges::any_of(m_vehicles, onVehicle) ||
-           std::ranges::any_of(m_run.scene.firstGroundTiles, onGround) ||
+           std::ranges::any_of(m_run.scene.firstGroundTiles, onStrip) ||
            onGround(m_run.scene.groundTransition);
 }
 
@@ -85,7 +103,12 @@ void GroundQueries::FixObjectInGround(BasePlayerObject& unit) const {
         if (liftOutOf(ground)) break;
     }
     for (const Handle<FirstGroundTiles>& strip : m_run.scene.firstGroundTiles) {
-        if (strip->GetObject().ActiveSelf()) liftOutOf(strip);
+        if (!strip->GetObject().ActiveSelf()) continue;
+        for (const GameObject* tile : strip->GetObject().Children()) {
+            if (!IsObjectBelowFirstGround(pos, margin, tile->GetTransform())) continue;
+            raiseTo(TileBox(tile->GetTransform()).Max().y);
+            lifted = true;
+        }
     }
     if (m_run.scene.groundTransition->GetObject().ActiveSelf()) liftOutOf(m_run.scene.groundTransition);
 

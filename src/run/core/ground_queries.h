@@ -11,6 +11,7 @@ namespace gravelark {
 
 class BaseObject;
 class BasePlayerObject;
+class Transform;
 struct Run;
 
 // Within the ground's width, from its middle up to `padY` over its top; for `padX` beside it, near that top.
@@ -18,6 +19,10 @@ bool IsAboveGround(Vector2 pos, const Rect& ground, float padX, float padY);
 // Anywhere in the padded box.
 bool IsAboveCar(Vector2 pos, const Rect& car, float padX, float padY);
 bool IsObjectBelowGround(Vector2 pos, float padX, const Rect& ground);
+// The same for a tile of the first ground, which hangs one level deeper: under its strip.
+bool IsObjectBelowFirstGround(Vector2 pos, float padX, const Transform& tile);
+// Where `from`, a child of `to`, stands in the parent of `to`.
+Vector2 switchToLayoutRect(const Transform& from, const Transform& to);
 
 class GroundQueries {
 public:

@@ -1,6 +1,9 @@
 #include "run/core/run.h"
 
+#include "data/statistics/local_statistics_tracker.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/log.h"
+#include "run/display/play_button.h"
 #include "run/display/run_display.h"
 #include "run/objects/ufo_object.h"
 #include "run/world/world_object_preloader.h"
@@ -24,10 +27,17 @@ bool Run::SaucerFlies() const {
 void Run::EmptyWorld() {
     forms.Abandon();
     statistics.Reset();
+    scene.playButton->Hide();
     scene.ufoObject->GetObject().SetActive(false);
     WorldObjectPreloader::ClearAll();
     scroll.Refresh();
     initZombieList.clear();
+}
+
+void Run::LogStatistics() {
+    LocalStatisticsTracker& tracker = *LocalStatisticsTracker::Instance();
+    Log::Info("{}\n{}", tracker.sessionData().InfoString(),
+              tracker.trackingData().dialyMissionData.InfoString());
 }
 
 }  // namespace gravelark

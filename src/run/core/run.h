@@ -43,8 +43,10 @@ struct Run {
     void SetBrains(int brains);
     void SetGold(int gold);
     bool SaucerFlies() const;
-    // Takes every pooled object back and puts the saucer away.
+    // Takes every pooled object back, and puts the saucer and the play button away.
     void EmptyWorld();
+    // Logs the counters of the session and of the daily missions.
+    static void LogStatistics();
 
     Gameplay& gameplay;
     RunScene scene;
@@ -58,6 +60,8 @@ struct Run {
     StepClock clock;
     // The starting units, held still until the run begins.
     std::vector<Handle<BasePlayerObject>> initZombieList;
+    // Gold bonuses granted, less one.
+    int prevPressGoldButtonIndx = -1;
 
     WorldScroll scroll{*this};
     GroundQueries ground{*this};

@@ -33,6 +33,21 @@ constexpr Vector2 kCorner[] = {{0, 1},    {0, 1.5f}, {0, 2},    {0, 2.5f}, {0, 3
                                {0.5f, 3}, {1, 3},    {1.5f, 3}, {2, 3}};
 constexpr int kArchCoins = 7;
 
+// What a run spawns by the name of its type.
+constexpr std::string_view kSkinnedTypes[] = {"ZombieObject", "HumanObject"};
+constexpr std::string_view kPlainTypes[] = {
+    "GroundObject", "GroundBufferObject", "HoleObject",    "DiamondObject", "BombObject",
+    "BonusObject",  "MovingCar",          "TsunamiObject", "NinjaObject",   "GiantZObject",
+    "DragonObject", "QuarterbackObject",  "BalloonObject", "GoldZObject",   "RiderZObject"};
+
+BaseObject* TakeFromPool(std::string_view typeName) {
+    if (std::ranges::count(kSkinnedTypes, typeName) > 0) {
+        return WorldObjectPreloader::SpawnWorldObjectWithAnySkin(typeName);
+    }
+    return std::ranges::count(kPlainTypes, typeName) > 0 ? WorldObjectPreloader::SpawnWorldObject(typeName)
+                                                         : nullptr;
+}
+
 Vector2 ArchOffset(int coin) {
     const float along = static_cast<float>(coin) / (kArchCoins - 1);
     return {2 * along + kColumnMiddle, (1 - (along - 0.5f) * (along - 0.5f)) * 1.5f};
@@ -54,9 +69,7 @@ void Spawner::Restart() {
 }
 
 BaseObject* Spawner::Spawn(std::string_view typeName) {
-    const bool hasSkins = typeName == "ZombieObject" || typeName == "HumanObject";
-    BaseObject* object = hasSkins ? WorldObjectPreloader::SpawnWorldObjectWithAnySkin(typeName)
-                                  : WorldObjectPreloader::SpawnWorldObject(typeName);
+    BaseObject* object = TakeFromPool(typeName);
     if (!object) {
         Log::Error("no have [{}] in preloads resource", typeName);
         return nullptr;

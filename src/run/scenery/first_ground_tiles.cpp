@@ -17,7 +17,9 @@ void FirstGroundTiles::Awake() {
 
 void FirstGroundTiles::GetTiles() {
     const ThemeData* theme = ElementAt(Themes(), Gameplay::Instance()->CurrentThemeGroundTileIndex());
-    GetObject().GetComponent<GroundSkin>()->SetArt(theme ? theme->ground : GroundArt{});
+    for (GroundSkin* tile : GetObject().GetComponentsInChildren<GroundSkin>(true)) {
+        tile->SetArt(theme ? theme->ground : GroundArt{});
+    }
 }
 
 void FirstGroundTiles::ResetScroll() {

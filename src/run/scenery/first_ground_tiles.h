@@ -1,5 +1,5 @@
-// A strip of the ground that the horde runs on in the menu. It loops until a run starts, and then leaves
-// with the rest of the world.
+// A strip of the ground that the horde runs on in the menu; its children are its tiles. It loops until a run
+// starts, and then leaves with the rest of the world.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -186,8 +186,11 @@ void AddPitLayer(GameObject& canvas, std::string name, std::string_view sprite, 
 }
 
 FirstGroundTiles& AddStrip(GameObject& holder, float x) {
-    GameObject& strip = AddAt(holder, "FirstGround", {x, 0}, kStripSize);
-    DressAsGround(strip);
+    GameObject& strip = AddAt(holder, "FirstGround", {x, 0}, kStripSize, kTopLeft);
+    strip.SetTag(tags::kGround);
+    // Two equal tiles, so that the strip's loop by half its width does not show.
+    const Vector2 tileSize{kStripSize.x / 2, kStripSize.y};
+    for (const float tileX : {0.f, tileSize.x}) DressAsGround(AddAt(strip, "Tile", {tileX, 0}, tileSize));
     BoxCollider& box = strip.AddComponent<BoxCollider>();
     box.SetLayer(layers::kGround);
     box.SetSize(kStripSize);

@@ -1,7 +1,8 @@
 // Plays the real run scene headless, without the menu, on a road that the test chooses:
 //
-//     RunPlayer player({.units = 4, .levels = {road::Level(road::Flat(60), {road::Vehicle(5,
-//     road::kCar)})}}); player.Play(); EXPECT_TRUE(player.Until([&] { return player.Units() == 6; }));
+//     RunPlayer player({.units = 4, .levels = {road::Level(road::Flat(60), {road::Humans(5, 2)})}});
+//     player.Play();
+//     EXPECT_TRUE(player.Until([&] { return player.Units() == 6; }));
 //
 // The default road is flat and empty, and `Place` puts something on it at any time.
 #pragma once
