@@ -1,22 +1,20 @@
-// A tour of the game's views. Each is opened as a player opens it, and tried at the extreme window shapes.
+// A tour of the game's views. Each is opened as a player opens it, and tried in every shape of window.
 #include <fmt/core.h>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "data/profile/local_player_profile.h"
 #include "data/quests/quest_mgr.h"
 #include "frontend/meta/lucky_spin.h"
 #include "frontend/shop/mission_screen.h"
-#include "platform/scene/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/scroll_view.h"
+#include "run/core/run.h"
 #include "support/game/app_player.h"
+#include "support/game/bot.h"
+#include "support/game/classic_player.h"
 #include "support/videos.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
-
-constexpr Vector2 kWindowShapes[] = {{540, 1260}, {720, 721},      {1260, 540},
-                                     {720, 720},  kPortraitScreen, kLandscapeScreen};
 
 struct Views : testing::Test, AppPlayer {
     void Choose(std::initializer_list<std::string_view> widgets) {
@@ -32,30 +30,15 @@ struct Views : testing::Test, AppPlayer {
         Settle();
     }
 
-    // Those of a list may lie beyond its edge.
-    static void ExpectButtonsInsideTheWindow(const View& view) {
-        const Rect window{{0, 0}, Screen::Size()};
-        for (const Button* button : FindObjectsOfType<Button>()) {
-            const GameObject& object = button->GetObject();
-            if (object.GetComponentInParent<View>() != &view || object.GetComponentInParent<ScrollView>())
-                continue;
-            const Rect place = ScreenRect(button->GetTransform());
-            if (PressHandlerAt(place.Center()) != button) continue;
-            EXPECT_TRUE(window.Contains(place.min) && window.Contains(place.Max())) << object.Name();
-        }
-    }
-
     void Inspect(std::string_view view, std::initializer_list<std::string_view> controls = {}) {
         Settle();
         ASSERT_TRUE(IsViewVisible(view)) << view;
-        for (const Vector2 shape : kWindowShapes) {
-            SCOPED_TRACE(fmt::format("{} at {} x {}", view, shape.x, shape.y));
-            Resize(shape);
+        SCOPED_TRACE(view);
+        InEveryShape(*this, [&](std::string_view) {
             for (const std::string_view control : controls)
                 EXPECT_TRUE(CanTap(fmt::format("{}/{}", view, control))) << control;
-            ExpectButtonsInsideTheWindow(*FindView(view));
-            EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
-        }
+            ExpectAllFits(*this);
+        });
     }
 
     // Leaves by the last of the controls.
@@ -139,6 +122,36 @@ TEST_F(Views, TheQuestNoticeNamesItsQuestAndLeavesByItself) {
     Inspect("Quest_Notify");
     EXPECT_EQ(TextOf("Quest_Notify"), QuestMgr::QuestText(quest));
     EXPECT_TRUE(Until([] { return !IsViewVisible("Quest_Notify"); }, 3));
+}
+
+TEST_F(Views, OfTheTutorial) {
+    Launch();
+    Bot bot(*this);
+    for (int hint = 0; hint < kTutorialHintCount; ++hint) {
+        const std::string name = fmt::format("tut_{}", hint);
+        ASSERT_TRUE(bot.PlayUntil([&] { return IsVisible(name); })) << name;
+        ExpectAllFitsInEveryShape(*this, name);
+    }
+}
+
+TEST(OlderViews, FitEveryShape) {
+    ClassicPlayer player;
+    player.Frames(20);
+    ExpectAllFitsInEveryShape(player, "the entry screen");
+    player.ReachMenu([](UserData& profile) {
+        profile.SetGold(999'999);
+        profile.SetGem(9'999);
+        std::fill_n(profile.ownedEggs().begin(), 2, 3);
+    });
+    const auto visit = [&](std::initializer_list<std::string_view> widgets) {
+        for (const std::string_view widget : widgets) {
+            player.Choose(widget);
+            ExpectAllFitsInEveryShape(player, widget);
+        }
+    };
+    visit({"btn_market", "Objects/row_1", "tab_backgrounds", "tab_upgrades", "Upgrades/row_0/tile_1",
+           "UpgradeDetail/btn_close", "tab_gold", "tab_birds", "Birds/row_1", "btn_fusion", "bird_0",
+           "bird_1"});
 }
 
 }  // namespace

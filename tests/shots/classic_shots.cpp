@@ -8,13 +8,13 @@
 #include "run/core/run.h"
 #include "run/gameplay.h"
 #include "support/game/classic_player.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
 
 void Shoot(ClassicPlayer& player, const std::string& name) {
-    player.ShootBothWays("classic-" + name);
-    EXPECT_EQ(player.OverflowingTexts(), std::vector<std::string>{}) << name;
+    ShootEveryShape(player, "classic-" + name);
 }
 
 void Prosper(UserData& profile) {

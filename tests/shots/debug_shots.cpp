@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game/debug_player.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -11,17 +12,17 @@ TEST(DebugShots, PanelAndBenches) {
     player.Tap("btn_debug");
     player.Tap("btn_single_object");
     player.Choose("ObjectCount", 1);
-    player.ShootBothWays("debug-menu");
+    ShootEveryShape(player, "debug-menu");
     player.StartRun();
     player.Seconds(3);
-    player.ShootBothWays("debug-run");
+    ShootEveryShape(player, "debug-run");
 
     player.Tap("btn_benches");
     player.Seconds(3);
     player.Tap("btn_zone");
     player.Tap("btn_effect");
     player.Frames(6);
-    player.ShootBothWays("debug-benches");
+    ShootEveryShape(player, "debug-benches");
     player.Tap("btn_market");
     player.Seconds(0.5f);
     player.Shoot("debug-market");

@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "support/game/editor_player.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
 
 TEST(EditorShots, ZonesAndALevel) {
     EditorPlayer player;
-    player.ShootBothWays("editor-zones");
+    ShootEveryShape(player, "editor-zones");
 
     player.Tap("Zone 2");
     player.Enter("Tunnel", "12");
@@ -16,7 +17,7 @@ TEST(EditorShots, ZonesAndALevel) {
     player.Tap("btn_save");
     player.Choose("Ground", 2);
     player.Tap("Placement 1");
-    player.ShootBothWays("editor-level");
+    ShootEveryShape(player, "editor-level");
 
     player.Choose("Ground", 0);
     player.Tap("btn_zone");

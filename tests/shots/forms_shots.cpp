@@ -4,6 +4,7 @@
 #include "run/objects/bomb_object.h"
 #include "run/world/base_player_object.h"
 #include "support/game/run_player.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -25,7 +26,7 @@ void ShootInAction(BonusType form) {
     }
     for (BombObject* bomb : player.Active<BombObject>()) bomb->SetMapPos({bomb->mapPos().x, 0});
     player.Frames(10);
-    player.ShootBothWays(name);
+    ShootEveryShape(player, name);
 
     const std::pair<const char*, float> stops[] = {{"pedestrians", 5.6f}, {"car", 8.9f}, {"bomb", 13.6f}};
     for (const auto& [thing, distance] : stops) {

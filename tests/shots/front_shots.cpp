@@ -4,21 +4,22 @@
 #include "data/profile/user_data.h"
 #include "support/game/app_player.h"
 #include "support/videos.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
 
 void ShootSettled(AppPlayer& player, const std::string& name) {
     player.Settle();
-    player.ShootBothWays("front-" + name);
+    ShootEveryShape(player, "front-" + name);
 }
 
 TEST(FrontShots, MainRoad) {
     AppPlayer player;
     player.Frames(10);
-    player.ShootBothWays("front-boot");
+    ShootEveryShape(player, "front-boot");
     player.Seconds(1.2f);
-    player.ShootBothWays("front-loading");
+    ShootEveryShape(player, "front-loading");
     player.ReachMenu([](UserData& profile) {
         profile.SetLastHighestBrain(0);
         profile.SetGold(12'480);
@@ -44,21 +45,6 @@ TEST(FrontShots, MainRoad) {
     player.Tap("btnAds");
     WatchVideo(player);
     ShootSettled(player, "reward");
-}
-
-TEST(FrontShots, ExtremeShapes) {
-    AppPlayer player;
-    player.ReachMenu();
-    const auto shoot = [&](const std::string& name) {
-        player.Seconds(1);
-        for (const Vector2 shape : {Vector2{1260, 540}, Vector2{720, 540}}) {
-            player.Resize(shape);
-            ShootSettled(player, name + "-" + std::to_string(static_cast<int>(shape.x)));
-        }
-    };
-    shoot("menu");
-    player.FinishRun(7, 35);
-    shoot("result");
 }
 
 }  // namespace

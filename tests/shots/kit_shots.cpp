@@ -4,6 +4,7 @@
 #include "foundation/popups/ui_popup.h"
 #include "foundation/popups/ui_popup_toast.h"
 #include "support/kit_player.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -89,7 +90,7 @@ TEST(KitShots, Messages) {
 
     UIPopupToast::Instance()->ShowConfirmPopup("ARE YOU SURE YOU WANT TO QUIT THE GAME ?", {});
     player.Settle();
-    player.ShootBothWays("popup");
+    ShootEveryShape(player, "popup");
 }
 
 }  // namespace

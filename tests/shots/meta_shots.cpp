@@ -5,6 +5,7 @@
 #include "frontend/meta/mission_manager.h"
 #include "support/game/app_player.h"
 #include "support/videos.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 void ShootView(AppPlayer& player, std::string_view view, const std::string& name) {
     ShowView(view);
     player.Seconds(0.6f);
-    player.ShootBothWays(name);
+    ShootEveryShape(player, name);
 }
 
 TEST(MetaShots, Missions) {
@@ -27,12 +28,12 @@ TEST(MetaShots, Missions) {
     for (int n = 0; n < 30; ++n) LocalStatisticsTracker::TriggerAction(COLLECT_ACTION::INGAME_EAT_HUMAN);
     for (int n = 0; n < 2; ++n) LocalStatisticsTracker::TriggerAction(COLLECT_ACTION::INGAME_FLIP_BUS);
     MissionManager::instance()->ShowMission();
-    player.ShootBothWays("missions-door");
+    ShootEveryShape(player, "missions-door");
     ShootView(player, "Missions", "missions");
 
     profile.CurrentProcess()[1] = 20;
     MissionManager::instance()->ShowMission();
-    player.ShootBothWays("missions-done");
+    ShootEveryShape(player, "missions-done");
 }
 
 TEST(MetaShots, Chest) {

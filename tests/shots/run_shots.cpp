@@ -7,17 +7,10 @@
 #include "run/scenery/ground_object.h"
 #include "support/game/bot.h"
 #include "support/game/run_player.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
-
-// Turning the screen takes a few frames, in which the run must not go on unattended.
-void ShootStill(RunPlayer& player, const std::string& name) {
-    player.Game().OnPauseGame(true);
-    player.ShootBothWays(name);
-    EXPECT_EQ(player.OverflowingTexts(), std::vector<std::string>{}) << name;
-    player.Game().OnPauseGame(false);
-}
 
 void EquipTwoBirds(UserData& profile) {
     profile.ownedEggs()[0] = profile.ownedEggs()[6] = 1;
@@ -38,7 +31,7 @@ TEST(RunShots, Road) {
          {std::pair{"start", 15.f}, {"gap", 21.f}, {"flip", 26.f}, {"warning", 38.5f}}) {
         // Frame by frame, so that the bot keeps its finger down across a picture.
         for (int frame = 0; frame < 600 && player.Distance() < distance; ++frame) bot.Frame();
-        ShootStill(player, fmt::format("run-{}", name));
+        ShootEveryShape(player, fmt::format("run-{}", name));
     }
 }
 
@@ -48,7 +41,7 @@ TEST(RunShots, Tunnel) {
     const GroundTransition& ground = *player.Game().scene().groundTransition;
     for (const auto& [name, x] : {std::pair{"entrance", 2.5f}, {"inside", -7.2f}, {"exit", -14.f}}) {
         ASSERT_TRUE(player.Until([&] { return ground.mapSize().x > 1 && ground.mapPos().x < x; }));
-        ShootStill(player, fmt::format("run-tunnel-{}", name));
+        ShootEveryShape(player, fmt::format("run-tunnel-{}", name));
     }
 }
 
@@ -58,7 +51,7 @@ TEST(RunShots, Transform) {
         player.PlayAndSettle();
         player.Game().OnGainBonus(form);
         player.Seconds(0.5f);
-        ShootStill(player, fmt::format("run-transform-{}", DisplayName(form)));
+        ShootEveryShape(player, fmt::format("run-transform-{}", DisplayName(form)));
     }
 }
 
@@ -69,7 +62,7 @@ TEST(RunShots, Tutorial) {
     for (int hint = 0; hint < kTutorialHintCount; ++hint) {
         ASSERT_TRUE(bot.PlayUntil([&] { return player.IsVisible(fmt::format("tut_{}", hint)); })) << hint;
         bot.PlayFor(hint == ToInt(TutorialStep::Rampage) ? 3 : 2.2f);
-        ShootStill(player, fmt::format("tutorial-{}", hint));
+        ShootEveryShape(player, fmt::format("tutorial-{}", hint));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "services/leaderboard/leaderboard_view.h"
 #include "support/scripted_games.h"
 #include "support/videos.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -12,7 +13,7 @@ TEST(ServicesShots, StandInVideo) {
     AdsManager::Instance()->InitAds();
     AdsManager::Instance()->ShowRewardedAds({});
     player.Seconds(2.2f);
-    player.ShootBothWays("stand-in-video");
+    ShootEveryShape(player, "stand-in-video");
 }
 
 TEST(ServicesShots, Leaderboard) {
@@ -30,7 +31,7 @@ TEST(ServicesShots, Leaderboard) {
         }
     };
     load();
-    player.ShootBothWays("leaderboard-empty");
+    ShootEveryShape(player, "leaderboard-empty");
 
     int rank = 0;
     for (const char* name : {"Vex", "Old Mother Marrow the Third", "Grub", "Mortimer", "Nettle", "Pip",
@@ -40,7 +41,7 @@ TEST(ServicesShots, Leaderboard) {
     }
     load();
     load();
-    player.ShootBothWays("leaderboard");
+    ShootEveryShape(player, "leaderboard");
 }
 
 }  // namespace

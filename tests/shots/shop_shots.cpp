@@ -6,6 +6,7 @@
 #include "frontend/shop/mission_screen.h"
 #include "support/game/app_player.h"
 #include "support/videos.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -24,74 +25,65 @@ struct ShopShots : testing::Test, AppPlayer {
         Tap(widget);
         Seconds(0.6f);
     }
-
-    void ShootAndCheck(const std::string& name) {
-        for (const char* way : {"-landscape", "-portrait"}) {
-            Shoot(name + way);
-            EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << name << way;
-            Turn();
-            Seconds(0.5f);
-        }
-    }
 };
 
 TEST_F(ShopShots, Hats) {
     Choose("btn_shop");
     Choose("Item 2/btn_unlock_coins");
-    ShootAndCheck("shop-question");
+    ShootEveryShape(*this, "shop-question");
     Choose("btnYes");
-    ShootAndCheck("shop-hats");
+    ShootEveryShape(*this, "shop-hats");
     for (const std::string way : {"video", "quest", "gem"}) {
         Choose("tab_" + way);
         Choose("Item 1/icon");
         Choose("btn_preview");
-        ShootAndCheck("shop-hats-" + way);
+        ShootEveryShape(*this, "shop-hats-" + way);
     }
     Choose("Item 1/btn_unlock_token");
-    ShootAndCheck("shop-no-gems");
+    ShootEveryShape(*this, "shop-no-gems");
 }
 
 TEST_F(ShopShots, ThemesUpgradesAndOffers) {
     Choose("btn_shop");
     Choose("tab_themes");
-    ShootAndCheck("shop-themes");
+    ShootEveryShape(*this, "shop-themes");
     Choose("tab_free");
-    ShootAndCheck("shop-free");
+    ShootEveryShape(*this, "shop-free");
     Choose("tab_upgrades");
-    ShootAndCheck("shop-upgrades");
+    ShootEveryShape(*this, "shop-upgrades");
     Choose("Item 4");
-    ShootAndCheck("shop-upgrade-info");
+    ShootEveryShape(*this, "shop-upgrade-info");
     Choose("Item 0");
-    ShootAndCheck("shop-upgrade-bought");
+    ShootEveryShape(*this, "shop-upgrade-bought");
     Choose("btn_close");
     Choose("Item 3");
-    ShootAndCheck("shop-upgrade-blocked");
+    ShootEveryShape(*this, "shop-upgrade-blocked");
     Choose("btn_close");
     Choose("Item 2");
     Choose("btn_upgrade");
-    ShootAndCheck("shop-no-gold");
+    ShootEveryShape(*this, "shop-no-gold");
 }
 
 TEST_F(ShopShots, Boost) {
     WaitAndTap("btn_boost_x2");
     WatchVideo(*this);
     Settle();
-    ShootAndCheck("boost-menu");
+    ShootEveryShape(*this, "boost-menu");
     for (const char* step : {"btn_boost_x3", "btn_boost_x4"}) {
         Choose(step);
         WatchVideo(*this);
     }
     Settle();
-    ShootAndCheck("boost-top");
+    ShootEveryShape(*this, "boost-top");
     StartRun();
     Seconds(1);
-    ShootAndCheck("boost-run");
+    ShootEveryShape(*this, "boost-run");
     WipeOut(12, 80);
     Settle();
     Back();
     ASSERT_TRUE(Until([&] { return IsViewVisible("Result"); }));
     Seconds(2);
-    ShootAndCheck("boost-result");
+    ShootEveryShape(*this, "boost-result");
 }
 
 TEST_F(ShopShots, Quests) {
@@ -101,14 +93,14 @@ TEST_F(ShopShots, Quests) {
     GameData().activeQuests()[0]->process = 1;
     Choose("btn_quests");
     Choose("Quest 1/btn_skip");
-    ShootAndCheck("quests");
+    ShootEveryShape(*this, "quests");
     Choose("Quest 0/btn_skip");
     Choose("Quest 2/btn_skip");
-    ShootAndCheck("quests-complete");
+    ShootEveryShape(*this, "quests-complete");
     Choose("QuestComplete_popup/btn_close");
     NotiFyQuestComplete::instance()->Show(*GameData().activeQuests()[0]);
     Settle();
-    ShootAndCheck("quests-notice");
+    ShootEveryShape(*this, "quests-notice");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "run/run_scene.h"
 #include "run/scenery/bird_object.h"
 #include "support/game/run_player.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -25,18 +26,10 @@ TEST(WorldShots, Themes) {
         RunOptions options = InTheme(theme);
         options.levels = {road::Level(road::Flat(9) + ".." + std::string(40, '1'),
                                       {road::Humans(7, 2), road::Vehicle(12, road::kCar, 1)})};
-        options.screen = {1280, 720};
         RunPlayer player(options);
         player.Play();
         ASSERT_TRUE(player.RunTo(17));
-        player.Shoot(fmt::format("theme{}-landscape", theme));
-        for (const auto& [shape, size] : {std::pair{"portrait", kPortraitScreen},
-                                          {"tall", {432, 1008}},
-                                          {"wide", {1260, 540}},
-                                          {"square", {720, 720}}}) {
-            player.Resize(size);
-            player.Shoot(fmt::format("theme{}-{}", theme, shape));
-        }
+        ShootEveryShape(player, fmt::format("theme{}", theme));
     }
 }
 
@@ -54,7 +47,7 @@ TEST(WorldShots, Gates) {
                        -pixels;
         };
         ASSERT_TRUE(player.Until([&] { return passed(130); }));
-        player.ShootBothWays(fmt::format("gate{}-in", theme));
+        ShootEveryShape(player, fmt::format("gate{}-in", theme));
         ASSERT_TRUE(player.Until([&] { return passed(1800); }));
         player.Shoot(fmt::format("gate{}-out", theme));
         ASSERT_TRUE(player.Until([&] { return !passed(0); }));

@@ -178,13 +178,6 @@ void HeadlessPlayer::Shoot(const std::string& name) {
     EXPECT_TRUE(SavePng(Picture(), name + ".png")) << "Cannot write " << name << ".png";
 }
 
-void HeadlessPlayer::ShootBothWays(const std::string& name) {
-    for (int way = 0; way < 2; ++way) {
-        Shoot(name + (Screen::Height() > Screen::Width() ? "-portrait" : "-landscape"));
-        Turn();
-    }
-}
-
 std::vector<std::string>& HeadlessPlayer::Problems() {
     return m_host.Find<ProblemLog>()->lines;
 }

@@ -105,8 +105,6 @@ public:
     Color PixelAt(Vector2 point);
     // Writes "<name>.png".
     void Shoot(const std::string& name);
-    // Writes "<name>-landscape.png" and "<name>-portrait.png", and turns back.
-    void ShootBothWays(const std::string& name);
 
     // --- The outside world.
 
