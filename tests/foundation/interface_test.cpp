@@ -171,9 +171,6 @@ TEST_F(Interface, TheToolsFieldsReportTheirChanges) {
     std::vector<std::string> changes;
     DropdownList(canvas, "zone", At(0, 150, 240, 44), {{"Town"}, {"Harbour"}, {"Desert"}})
         .onValueChanged.Add([&](int value) { changes.push_back(std::to_string(value)); });
-    CheckBox(canvas, "box", At(-300, 0, 200, 44), "On").onValueChanged.Add([&](bool on) {
-        changes.push_back(on ? "on" : "off");
-    });
     TextField(canvas, "name", At(300, 0, 200, 44), "old").onEndEdit.Add([&](const std::string& text) {
         changes.push_back(text);
     });
@@ -185,11 +182,11 @@ TEST_F(Interface, TheToolsFieldsReportTheirChanges) {
     Tap("name");
     Type("café");
     PressKey(Key::Backspace);
-    Tap("box");
+    TapAt({10, 10});
     Tap("name");
     Type("given up");
     Back();
-    EXPECT_THAT(changes, ElementsAre("2", "caf", "on", "caf"));
+    EXPECT_THAT(changes, ElementsAre("2", "caf", "caf"));
 }
 
 TEST_F(Interface, AQuestionIsAnsweredOnceAndItsAnswerMayAskTheNext) {

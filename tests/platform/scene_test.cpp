@@ -76,7 +76,7 @@ TEST_F(SceneCore, HooksWaitForTheBuilderAndAllWakeBeforeAnyIsEnabled) {
 
 TEST_F(SceneCore, WhatIsTimedEndsWhenItsOwnerIsPutAwayEvenBriefly) {
     object.AddComponent<Component>().StartRoutine(NoteAfter(lines, WaitSeconds(0.1f), "routine"));
-    Tween::MoveLocal(object, {100, 0}, 0.1f).OnComplete([&] { lines.push_back("tween"); });
+    Tween::MoveAnchored(object, {100, 0}, 0.1f).OnComplete([&] { lines.push_back("tween"); });
     object.SetActive(false);
     object.SetActive(true);
     player.Seconds(1);
@@ -120,7 +120,7 @@ TEST_F(SceneCore, ARoutineMayStopItselfFromWithinANestedOne) {
 
 TEST_F(SceneCore, TweensDelayEaseReturnAndEndExactly) {
     Transform& transform = object.GetTransform();
-    Tween::MoveLocal(object, {100, 0}, 1).SetDelay(0.5f).SetEase(Ease::InQuad).PingPong(1).OnComplete([&] {
+    Tween::MoveAnchored(object, {100, 0}, 1).SetDelay(0.5f).SetEase(Ease::InQuad).PingPong(1).OnComplete([&] {
         lines.push_back("done");
     });
     player.Seconds(1);

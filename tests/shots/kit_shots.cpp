@@ -35,7 +35,6 @@ void AddButtons(Parent parent) {
 void AddPanels(Parent parent) {
     const DialogParts dialog = Dialog(parent, BottomLeft(14, 10, 420, 310), "TITLE", {.scrim = false});
     Label(dialog, "text", TopBand(0, 60), "Plain text wraps, and shrinks until it fits its place.", Body());
-    CheckBox(dialog, "box", TopLeft(0, 70, 170, 40), "Tunnel", true);
     TextField(dialog, "field", TopRight(0, 70, 170, 40), "old_town");
     DropdownList(dialog, "list", BottomLeft(0, 20, 170, 40), {{"Harbour"}, {"Snow Village"}});
     Amount(dialog, "amount", BottomRight(0, 20, 170, 44), "brain", "128");

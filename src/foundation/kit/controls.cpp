@@ -68,17 +68,6 @@ ScrollView& ScrollLine(Parent parent, std::string_view name, const Place& place,
     return scroll;
 }
 
-Toggle& CheckBox(Parent parent, std::string_view name, const Place& place, std::string_view text, bool on) {
-    GameObject& holder = Group(parent, name, place);
-    holder.AddComponent<Image>().SetAlpha(0);
-    const float side = holder.GetTransform().Size().y;
-    Image& box = Panel(holder, "Box", Left(0, 0, side, side), Surface::Field);
-    Label(holder, "Label", Fill(side + 10, 0, 0, 0), text, Outlined(side * 0.55f).Left());
-    Toggle& toggle = holder.AddComponent<Toggle>(Icon(box, "Mark", Fill(2), "check").GetObject(), on);
-    toggle.SetPressedScale(0.97f);
-    return toggle;
-}
-
 Dropdown& DropdownList(Parent parent, std::string_view name, const Place& place,
                        std::vector<DropdownOption> options) {
     Image& field = Panel(parent, name, place, Surface::Field);

@@ -5,7 +5,6 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/recycling_view.h"
-#include "platform/ui/toggle.h"
 
 namespace gravelark::kit {
 
@@ -41,8 +40,6 @@ List& Recycler(Parent parent, std::string_view name, const Place& place, const R
     return list;
 }
 
-Toggle& CheckBox(Parent parent, std::string_view name, const Place& place, std::string_view text,
-                 bool on = false);
 Dropdown& DropdownList(Parent parent, std::string_view name, const Place& place,
                        std::vector<DropdownOption> options = {});
 InputField& TextField(Parent parent, std::string_view name, const Place& place, std::string_view text = {});

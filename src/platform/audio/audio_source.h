@@ -18,10 +18,8 @@ public:
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
     // A muted source plays on unheard.
-    bool Mute() const { return m_mute; }
     void SetMute(bool mute);
     // From 0 to 1. A one-shot keeps the volume that it was started with.
-    float Volume() const { return m_volume; }
     void SetVolume(float volume);
 
     // Plays the source's clip from its start.

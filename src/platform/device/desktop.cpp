@@ -14,6 +14,7 @@
 #include "platform/render/presenter.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/time.h"
 
 namespace gravelark {
 namespace {
@@ -79,6 +80,7 @@ public:
             if (wasPaused) {
                 m_pacer.Restart(Now());
             } else if (!m_engine.Paused() && !m_engine.QuitRequested()) {
+                m_pacer.SetRate(Time::TargetFrameRate());
                 m_engine.RunFrame(static_cast<float>(m_pacer.StartFrame(Now())));
                 Present();
             }

@@ -10,15 +10,6 @@ Rect Centered(Vector2 center, Vector2 size) {
     return {center - size * 0.5f, size};
 }
 
-Rect FilledFraction(FillMethod method, float amount) {
-    switch (method) {
-        case FillMethod::FromRight: return {{1 - amount, 0}, {amount, 1}};
-        case FillMethod::FromBottom: return {{0, 0}, {1, amount}};
-        case FillMethod::FromTop: return {{0, 1 - amount}, {1, amount}};
-        default: return {{0, 0}, {amount, 1}};
-    }
-}
-
 }  // namespace
 
 Image::Image(const Sprite& sprite, Mode mode) : m_sprite(sprite), m_mode(mode) {
@@ -47,12 +38,11 @@ void Image::Draw(DrawList& list) {
         }
     }
 
-    if (m_fillAmount < 1) {
-        if (m_fillMethod == FillMethod::Clockwise) return AddSector(list, sprite, area, m_fillAmount);
-        if (m_fillMethod == FillMethod::CounterClockwise) return AddSector(list, sprite, area, -m_fillAmount);
+    if (m_fillAmount < 1 && m_fillMethod == FillMethod::CounterClockwise) {
+        return AddSector(list, sprite, area, -m_fillAmount);
     }
-    const Rect fraction = FilledFraction(m_fillMethod, m_fillAmount);
-    const Rect filled{area.min + area.size * fraction.min, area.size * fraction.size};
+    const Rect fraction{{0, 0}, {m_fillAmount, 1}};
+    const Rect filled{area.min, area.size * fraction.size};
     if (m_mode == Mode::Tiled) return AddTiled(list, sprite, filled, m_detailScale);
     if (m_mode == Mode::Sliced && sprite.border != Border{}) {
         return AddSliced(list, sprite, filled, m_detailScale);

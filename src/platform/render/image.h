@@ -22,7 +22,6 @@ public:
 
     const Sprite& GetSprite() const { return m_sprite; }
     void SetSprite(const Sprite& sprite) { m_sprite = sprite; }
-    Mode GetMode() const { return m_mode; }
     void SetMode(Mode mode) { m_mode = mode; }
     // Scales the border of a sliced image and the tiles of a tiled one.
     void SetDetailScale(float scale) { m_detailScale = scale; }

@@ -9,7 +9,6 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (!m_sprite) return;
     switch (m_mode) {
         case Mode::Simple: return list.AddSprite(m_sprite, LocalBounds());
-        case Mode::Stretched: return AddSliced(list, m_sprite, LocalBounds());
         case Mode::Tiled: return AddTiled(list, m_sprite, LocalBounds());
     }
 }

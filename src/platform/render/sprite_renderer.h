@@ -9,16 +9,14 @@ namespace gravelark {
 class SpriteRenderer : public Drawable {
 public:
     enum class Mode {
-        Simple,     // at the sprite's own size
-        Stretched,  // over `Size`, keeping the thickness of the sprite's border
-        Tiled,      // repeated over `Size`, from the bottom left
+        Simple,  // at the sprite's own size
+        Tiled,   // repeated over `Size`, from the bottom left
     };
 
     explicit SpriteRenderer(const Sprite& sprite = {}) : m_sprite(sprite) {}
 
     const Sprite& GetSprite() const { return m_sprite; }
     void SetSprite(const Sprite& sprite) { m_sprite = sprite; }
-    Mode GetMode() const { return m_mode; }
     void SetMode(Mode mode) { m_mode = mode; }
     // Canvas pixels.
     Vector2 Size() const { return m_mode == Mode::Simple ? m_sprite.size : m_size; }

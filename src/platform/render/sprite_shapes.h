@@ -8,7 +8,7 @@ namespace gravelark {
 class DrawList;
 
 // Where a partly filled picture starts. The two radial ones sweep from twelve o'clock.
-enum class FillMethod { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+enum class FillMethod { FromLeft, CounterClockwise };
 
 // The part of a sprite given by a rectangle within (0, 0) to (1, 1).
 Sprite Crop(const Sprite& sprite, const Rect& fraction);

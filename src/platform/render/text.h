@@ -21,7 +21,6 @@ public:
     // The text as it reads on screen, without its tags.
     std::string PlainText() const;
 
-    const TextStyle& Style() const { return m_style; }
     void SetStyle(const TextStyle& style);
     float FontSize() const { return m_style.size; }
     void SetFontSize(float size);

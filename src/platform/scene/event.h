@@ -28,7 +28,6 @@ public:
         });
     }
     void Clear() { m_entries.reset(); }
-    bool Empty() const { return !m_entries || m_entries->empty(); }
 
     void operator()(Args... args) const {
         const auto entries = m_entries;

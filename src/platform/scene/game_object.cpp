@@ -5,14 +5,13 @@
 namespace gravelark {
 namespace {
 
-template <class Matches>
-void CollectActive(const std::vector<GameObject*>& objects, Matches matches,
-                   std::vector<GameObject*>& found) {
+GameObject* FirstActiveNamed(const std::vector<GameObject*>& objects, std::string_view name) {
     for (GameObject* object : objects) {
         if (!object->ActiveInHierarchy()) continue;
-        if (matches(*object)) found.push_back(object);
-        CollectActive(object->Children(), matches, found);
+        if (object->Name() == name) return object;
+        if (GameObject* found = FirstActiveNamed(object->Children(), name)) return found;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -67,15 +66,7 @@ void GameObject::KeepAcrossLoads() {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    std::vector<GameObject*> found;
-    CollectActive(Roots(), [name](const GameObject& object) { return object.m_name == name; }, found);
-    return found.empty() ? nullptr : found.front();
-}
-
-std::vector<GameObject*> GameObject::FindWithTag(std::string_view tag) {
-    std::vector<GameObject*> found;
-    CollectActive(Roots(), [tag](const GameObject& object) { return object.m_tag == tag; }, found);
-    return found;
+    return FirstActiveNamed(Roots(), name);
 }
 
 const std::vector<GameObject*>& GameObject::Roots() {
@@ -101,11 +92,6 @@ void GameObject::SetParent(GameObject* parent) {
 void GameObject::SetAsLastSibling() {
     std::erase(Siblings(), this);
     Siblings().push_back(this);
-}
-
-void GameObject::SetAsFirstSibling() {
-    std::erase(Siblings(), this);
-    Siblings().insert(Siblings().begin(), this);
 }
 
 bool GameObject::IsInside(const GameObject& ancestor) const {

@@ -27,9 +27,8 @@ public:
     // Makes this a root that scene loads leave alone.
     void KeepAcrossLoads();
 
-    // The first active object of that name, and all with that tag, in hierarchy order.
+    // The first active object of that name, in hierarchy order.
     static GameObject* Find(std::string_view name);
-    static std::vector<GameObject*> FindWithTag(std::string_view tag);
     static const std::vector<GameObject*>& Roots();
 
     const std::string& Name() const { return m_name; }
@@ -49,7 +48,6 @@ public:
     // Becomes the last child. Keeps its local values, not its place in the world.
     void SetParent(GameObject* parent);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     bool IsInside(const GameObject& ancestor) const;
     // A direct child, or one further down by a path such as "Views/icon"; active or not.
     GameObject* FindChild(std::string_view path) const;

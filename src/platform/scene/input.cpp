@@ -23,14 +23,6 @@ const std::vector<Touch>& Input::Touches() {
     return Get().m_touches;
 }
 
-Vector2 Input::PointerPosition() {
-    return Get().m_pointer;
-}
-
-bool Input::KeyHeld(Key key) {
-    return Get().m_heldKeys & Bit(key);
-}
-
 bool Input::KeyDown(Key key) {
     return Get().m_changedKeys & Get().m_heldKeys & Bit(key);
 }
@@ -97,7 +89,6 @@ bool Input::ApplyTouch(const Touch& touch) {
         known->position = touch.position;
         known->phase = IsOver(touch) ? touch.phase : TouchPhase::Moved;
     }
-    m_pointer = touch.position;
     return true;
 }
 

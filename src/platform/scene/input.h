@@ -23,9 +23,6 @@ class Input {
 public:
     // Oldest first. A touch is listed once more in the frame in which it ends.
     static const std::vector<Touch>& Touches();
-    // Where a finger was last.
-    static Vector2 PointerPosition();
-    static bool KeyHeld(Key key);
     static bool KeyDown(Key key);  // in this frame
     static bool KeyUp(Key key);
     // A key or a finger went down in this frame.
@@ -55,7 +52,6 @@ private:
 
     std::vector<Posted> m_posted;
     std::vector<Touch> m_touches;
-    Vector2 m_pointer{};
     std::uint32_t m_heldKeys = 0;
     std::uint32_t m_changedKeys = 0;
     std::string m_text;

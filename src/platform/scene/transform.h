@@ -20,8 +20,6 @@ public:
     Transform& SetSizeDelta(Vector2 size) { return Change(m_sizeDelta, size); }
     Vector2 Pivot() const { return m_pivot; }
     Transform& SetPivot(Vector2 pivot) { return Change(m_pivot, pivot); }
-    Vector2 AnchorMin() const { return m_anchorMin; }
-    Vector2 AnchorMax() const { return m_anchorMax; }
     Transform& SetAnchors(Vector2 min, Vector2 max) {
         return Change(m_anchorMin, min).Change(m_anchorMax, max);
     }

@@ -102,10 +102,6 @@ void SkeletonAnimation::WearSkin(int skin) {
     m_skin = skin;
 }
 
-bool SkeletonAnimation::HasAnimation(std::string_view name) const {
-    return m_data && IndexOfName(m_data->rig.animations, name) != kNoIndex;
-}
-
 float SkeletonAnimation::Duration(std::string_view name) const {
     const int index = m_data ? IndexOfName(m_data->rig.animations, name) : kNoIndex;
     return index == kNoIndex ? 0 : m_data->rig.animations[index].duration;
@@ -174,7 +170,7 @@ void SkeletonAnimation::Advance(float seconds) {
     if (!m_track.animation) return;
     const float duration = m_track.animation->duration;
     const float before = m_track.time;
-    m_track.time += seconds * m_timeScale;
+    m_track.time += seconds;
     if (!m_onComplete || m_track.time < duration) return;
     if (m_track.loop && std::floor(before / duration) == std::floor(m_track.time / duration)) return;
 

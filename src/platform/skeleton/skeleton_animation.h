@@ -57,7 +57,6 @@ public:
     void SetSkin(std::string_view name);
     std::string_view Skin() const;
 
-    bool HasAnimation(std::string_view name) const;
     // 0 for an animation that the rig lacks.
     float Duration(std::string_view name) const;
 
@@ -88,7 +87,6 @@ public:
 
     // Loops are shown this many seconds ahead, so that a crowd does not move in step.
     void SetTimeOffset(float seconds) { m_timeOffset = seconds; }
-    void SetTimeScale(float scale) { m_timeScale = scale; }
     // For figures on a view that is shown while the game's time stands still.
     void SetUnscaledTime(bool unscaled) { m_unscaledTime = unscaled; }
 
@@ -133,7 +131,6 @@ private:
     Lifetime m_callbackLifetime;
     RigMoment m_held;  // the pose that the last animation left
     float m_timeOffset = 0;
-    float m_timeScale = 1;
     bool m_unscaledTime = false;
     bool m_automaticUpdates = true;
     bool m_onClock = false;

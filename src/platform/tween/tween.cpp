@@ -118,13 +118,6 @@ Tween Tween::MoveAnchored(GameObject& object, Vector2 to, float seconds, bool sn
         [=](Vector2 at) { transform->SetAnchoredPosition(Snapped(at, snapToWholeUnits)); });
 }
 
-Tween Tween::MoveLocal(GameObject& object, Vector2 to, float seconds, bool snapToWholeUnits) {
-    Transform* transform = &object.GetTransform();
-    return Towards(
-        object, to, seconds, [=] { return transform->LocalPosition(); },
-        [=](Vector2 at) { transform->SetLocalPosition(Snapped(at, snapToWholeUnits)); });
-}
-
 Tween Tween::Move(GameObject& object, Vector2 toWorld, float seconds, bool snapToWholeUnits) {
     Transform* transform = &object.GetTransform();
     return Towards(

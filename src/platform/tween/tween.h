@@ -28,7 +28,6 @@ public:
 
     // These start from the value that the object has when the tween takes its first step.
     static Tween MoveAnchored(GameObject& object, Vector2 to, float seconds, bool snapToWholeUnits = false);
-    static Tween MoveLocal(GameObject& object, Vector2 to, float seconds, bool snapToWholeUnits = false);
     static Tween Move(GameObject& object, Vector2 toWorld, float seconds, bool snapToWholeUnits = false);
     static Tween Rotate(GameObject& object, float toDegrees, float seconds);
     static Tween Scale(GameObject& object, Vector2 to, float seconds);

@@ -18,7 +18,6 @@ public:
     explicit CanvasScaler(Vector2 reference, Mode mode = Mode::Expand)
         : m_reference(reference), m_mode(mode) {}
 
-    Vector2 ReferenceResolution() const { return m_reference; }
     // The canvas takes its new size at once.
     void SetReferenceResolution(Vector2 reference);
 

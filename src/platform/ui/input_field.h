@@ -23,7 +23,6 @@ public:
     // Raises no event.
     void SetText(std::string_view text);
 
-    bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly);
 
     bool IsFocused() const;

@@ -65,7 +65,6 @@ class GridLayoutGroup : public LayoutGroup {
 public:
     explicit GridLayoutGroup(const GridLayout& layout) : m_layout(layout) {}
 
-    Vector2 CellSize() const { return m_layout.cellSize; }
     void SetCellSize(Vector2 size) { m_layout.cellSize = size; }
     Vector2 Spacing() const { return m_layout.spacing; }
 

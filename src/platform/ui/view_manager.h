@@ -35,7 +35,6 @@ public:
     // Whoever owns the sounds listens here, for a name and a volume. Nothing is raised at volume 0.
     Event<std::string_view, float> onSound;
     void PlaySound(std::string_view name);
-    float MasterVolume() const { return m_masterVolume; }
     void SetMasterVolume(float volume) { m_masterVolume = volume; }
 
 private:

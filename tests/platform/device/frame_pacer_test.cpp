@@ -14,7 +14,7 @@ TEST(FramePacer, HoldsTheRateThroughLateWakingAndDoesNotCatchUpAfterALongFrame) 
     EXPECT_GT(pacer.StartFrame(pacer.NextFrameDue()), 0.015);
 
     pacer.Restart(500);
-    EXPECT_NEAR(pacer.StartFrame(pacer.NextFrameDue()), FramePacer::kPeriod, 1e-6);
+    EXPECT_NEAR(pacer.StartFrame(pacer.NextFrameDue()), 1.0 / 60, 1e-6);
 }
 
 }  // namespace

@@ -104,15 +104,14 @@ TEST_F(Drawing, PaintsGroupAlphaMasksFillsAndMeshes) {
     window.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     Box(&window, "masked", {}, kRed);
     Image& bar = *Box(nullptr, "bar").GetComponent<Image>();
-    bar.SetFillMethod(FillMethod::FromTop);
     bar.SetFillAmount(0.25f);
     auto& mesh = Place(nullptr, "mesh", {200, 0}, {}).AddComponent<MeshRenderer>();
     mesh.SetMesh({"wedge", {{0, 0}, {50, 0}, {0, 50}}, {kRed, kRed, kRed}, {0, 1, 2}});
 
     EXPECT_THAT(PixelAt({-200, 115}), LooksLike(Color{0.5f, 0, 0}));
     EXPECT_THAT(PixelAt({-200, 125}), LooksLike(kBlack));
-    EXPECT_THAT(PixelAt({0, 30}), LooksLike(kWhite));
-    EXPECT_THAT(PixelAt({0, 20}), LooksLike(kBlack));
+    EXPECT_THAT(PixelAt({-30, 0}), LooksLike(kWhite));
+    EXPECT_THAT(PixelAt({-20, 0}), LooksLike(kBlack));
     EXPECT_THAT(PixelAt({210, 10}), LooksLike(kRed));
 
     mesh.SetMesh({"broken", {{0, 0}, {50, 0}, {0, 50}}, {}, {0, 1, 3}});
@@ -192,7 +191,7 @@ TEST_F(Drawing, ThePlayerTapsOnlyWhatAFingerCouldReach) {
     Box(&Place(&shown, "Row", {}, {}), "Play", {200, 0});
 
     player.Tap("Play");
-    EXPECT_EQ(Input::PointerPosition(), Camera::Main().WorldToScreen({200, 0}));
+    EXPECT_EQ(Input::Touches().at(0).position, Camera::Main().WorldToScreen({200, 0}));
     EXPECT_TRUE(player.CanTap("Landscape/Play"));
     EXPECT_FALSE(player.IsVisible("Portrait/Play"));
 
