@@ -91,6 +91,8 @@ TEST(Consumables, TheChosenOnesAreSpentOnceAndTakeEffect) {
     player.WaitAndTap("MainMenu/btnPlay");
     player.WaitAndTap("Buff/buff_1");
     EXPECT_EQ(player.TextOf("buff_1/lblNum"), "x0");
+    EXPECT_NEAR(player.CenterOf("buff_0").x + player.CenterOf("buff_1").x, kLandscapeScreen.x, 1)
+        << "centred";
     player.Tap("Buff/btn_close");
     EXPECT_EQ(Stock(ConsumeType::CoinsBomb), 1);
 

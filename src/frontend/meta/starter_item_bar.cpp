@@ -39,8 +39,9 @@ void StarterItemEntry::Setup(int comsumeSlot) {
 }
 
 StarterItemBar& StarterItemBar::Build(Parent view) {
-    GameObject& grid =
-        Grid(view, "StarterItems", BottomBand(14, 120, 14), {kStarterEntrySize, {6, 6}}).GetObject();
+    GameObject& grid = Grid(view, "StarterItems", BottomBand(14, 120, 14),
+                            {.cellSize = kStarterEntrySize, .spacing = {6, 6}, .centerRows = true})
+                           .GetObject();
     StarterItemBar& self = grid.AddComponent<StarterItemBar>();
     self.m_group = grid.AddComponent<CanvasGroup>();
     self.m_group->SetBlocksTouches(false);  // a touch on it is a jump

@@ -79,9 +79,9 @@ UIBuff& UIBuff::Build(GameObject& canvas) {
     Label(heading, "hint", Bottom(0, 0, 500, 32), "Tap the items to use on this run", Outlined(24, kCream));
 
     for (int count = 1; count <= kConsumableKinds; ++count) {
-        GameObject& layout =
-            Grid(view, fmt::format("layout_{}", count), Fill(14, 10, 14, 0), {kBuffCardSize, {12, 16}})
-                .GetObject();
+        GameObject& layout = Grid(view, fmt::format("layout_{}", count), Fill(14, 10, 14, 0),
+                                  {.cellSize = kBuffCardSize, .spacing = {12, 16}, .centerRows = true})
+                                 .GetObject();
         for (int index = 0; index < count; ++index) BuildBuffCard(layout, index);
         self.layoutList.emplace_back(layout.AddComponent<UIBuffLayout>());
     }

@@ -85,7 +85,7 @@ void LineLayoutGroup::PlaceChildren() {
 }
 
 void GridLayoutGroup::PlaceChildren() {
-    const auto& [cell, spacing, fixedColumns, fitContent] = m_layout;
+    const auto& [cell, spacing, fixedColumns, fitContent, centerRows] = m_layout;
     const int count = CountActiveChildren(GetObject());
     const int columns =
         fixedColumns > 0 ? fixedColumns : CellsThatFit(GetTransform().Size().x, cell.x, spacing.x);
@@ -97,8 +97,10 @@ void GridLayoutGroup::PlaceChildren() {
     int index = 0;
     for (GameObject* child : GetObject().Children()) {
         if (!child->ActiveSelf()) continue;
-        PlaceFromTopLeft(child->GetTransform(),
-                         origin + Vector2(index % columns, index / columns) * (cell + spacing), cell);
+        const int row = index / columns;
+        const int vacant = centerRows ? std::max(0, (row + 1) * columns - count) : 0;
+        const Vector2 at{static_cast<float>(index % columns) + static_cast<float>(vacant) / 2, row};
+        PlaceFromTopLeft(child->GetTransform(), origin + at * (cell + spacing), cell);
         ++index;
     }
 }

@@ -58,6 +58,8 @@ struct GridLayout {
     int columns = 0;  // 0: as many as fit
     // The group becomes as high as its rows.
     bool fitContent = false;
+    // A row that is not full stands in the middle, not at the left.
+    bool centerRows = false;
 };
 
 // Rows of equal cells from the top left, the whole block centred in the group.
