@@ -12,6 +12,7 @@
 #include "foundation/sound/music_manager.h"
 #include "frontend/classic/map_popup.h"
 #include "frontend/classic/market_screen.h"
+#include "frontend/startup/camera_control.h"
 #include "frontend/startup/ui_loading.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -33,7 +34,7 @@ constexpr Vector2 kZoneSize{6, 2.4f};
 constexpr Vector2 kZoneStart{4, 0};
 constexpr Vector2 kEffectSpot{420, 90};
 constexpr float kShakeMagnitude = 24;  // world units, enough to be seen
-constexpr Vector2 kButtonSize{164, 52};
+constexpr Vector2 kButtonSize{136, 52};
 
 // A coin that bobs and spins, and a flip book of the hats.
 void AddOrnaments(GameObject& road) {
@@ -50,7 +51,7 @@ void AddOrnaments(GameObject& road) {
 
 }  // namespace
 
-void TestingController::Start() {
+void TestingController::Awake() {
     if (auto* market = GetObject().GetComponentInChildren<MarketScreen>(true)) market->Show();
 }
 
@@ -71,7 +72,7 @@ void TestBenches::BuildScene(GameObject& root) {
     });
     Label(canvas, "Title", Top(0, 24, 360, 48), "TEST BENCHES", Outlined(34));
     Image& panel = Panel(canvas, "Controls", Fill(), Surface::Glass);
-    PutBothWays(panel, Top(0, 92, 360, 316), Top(0, 84, 876, 136));
+    PutBothWays(panel, Top(0, 92, 448, 256), Top(0, 84, 876, 136));
     GameObject& grid =
         Grid(panel, "Grid", Fill(12), {.cellSize = kButtonSize, .spacing = {7, 8}}).GetObject();
 
@@ -115,6 +116,7 @@ void TestBenches::BuildButtons(GameObject& grid) {
         random.test = false;
         random.Reset();
     });
+    add("btn_aspect", "9:16", Tone::Blue, [this] { SwitchAspect(); });
 }
 
 // The runners are borrowed from the avatar pool, and posed on the worker thread.
@@ -130,6 +132,7 @@ void TestBenches::Start() {
 }
 
 void TestBenches::ShowZone() {
+    m_zone->Setup();
     m_zone->SetMapPos(kZoneStart);
     m_zone->GetObject().SetActive(true);
 }
@@ -144,6 +147,12 @@ void TestBenches::PlayEffect() {
     AnimationFxManager& effects = *AnimationFxManager::Instance();
     effects.SetStage(m_road);
     effects.CreateNewSkeletonFx("goldenObject", m_road->GetTransform().TransformPoint(kEffectSpot));
+}
+
+void TestBenches::SwitchAspect() {
+    if (m_aspectCamera) return m_aspectCamera->Destroy();
+    m_aspectCamera = GetObject().AddChild("AspectRatioCamera");
+    m_aspectCamera->AddComponent<AspectRatioCamera>();
 }
 
 void TestBenches::OpenMarket() {

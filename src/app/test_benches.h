@@ -1,5 +1,5 @@
 // The scene in which developers try single pieces without a run: the scrolling ground, the zone outline, the
-// camera shakes, the presentation helpers, and two screens of the older menu.
+// camera's shakes and its fixed shape, the presentation helpers, and two screens of the older menu.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -12,7 +12,7 @@ class ZoneDebugArea;
 // Opens the market screen that is among its children.
 class TestingController : public Component {
 private:
-    void Start() override;
+    void Awake() override;
 };
 
 class TestBenches : public Component {
@@ -30,11 +30,13 @@ private:
     void ScrollZone(float chop);
     void PlayEffect();
     void OpenMarket();
+    void SwitchAspect();
 
     Handle<GameObject> m_canvas;
     Handle<GameObject> m_road;
     Handle<ZoneDebugArea> m_zone;
     Handle<GameObject> m_marketOpener;
+    Handle<GameObject> m_aspectCamera;
 };
 
 }  // namespace gravelark

@@ -68,8 +68,6 @@ public:
     void DoShake(float duration);
     // Sways the controller's own object for half a second.
     Routine Shake();
-    // The head unit's state, for the debug layer to show.
-    std::string LeaderInfo() const;
     float CanvasScale() const;
     // Turns map units into world units, in which bodies move.
     float GameUnitScaled() const;
@@ -184,6 +182,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // With a debug layer, prints the head unit's state.
+    void OnGUI() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 

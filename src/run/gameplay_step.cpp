@@ -4,6 +4,7 @@
 #include "foundation/kit/views.h"
 #include "foundation/noise.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/gui.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/input.h"
 #include "platform/scene/log.h"
@@ -100,14 +101,14 @@ void Gameplay::OnTapUp(int) {
     m_run->forms.current().ReleaseJump();
 }
 
-std::string Gameplay::LeaderInfo() const {
-    BasePlayerObject* head = GetHeadZombie();
-    if (!head) return {};
+void Gameplay::OnGUI() {
+    BasePlayerObject* head = hooks().debugLayer && IsPlaying() ? GetHeadZombie() : nullptr;
+    if (!head) return;
     const Vector2 velocity = head->rigidbody2D().velocity();
-    return fmt::format(
-        "{}\ndtTime: {:.3f}\nmapX: {:.3f}\nmapY: {:.3f}\nisJumping: {}\nvelocity: ({:.1f}, {:.1f})",
-        head->GetObject().Name(), m_run->clock.dt(), head->mapPos().x, head->mapPos().y, head->isJumping(),
-        velocity.x, velocity.y);
+    Gui::TextArea(fmt::format(
+        "{}  dtTime: {:.3f}  isJumping: {}\nmapX: {:.3f}  mapY: {:.3f}  velocity: ({:.1f}, {:.1f})",
+        head->GetObject().Name(), m_run->clock.dt(), head->isJumping(), head->mapPos().x, head->mapPos().y,
+        velocity.x, velocity.y));
 }
 
 Routine Gameplay::Shake() {

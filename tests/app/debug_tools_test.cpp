@@ -130,6 +130,23 @@ TEST(TestBenches, EveryShakePutsTheCameraBack) {
     }
 }
 
+TEST(TestBenches, TheFixedShapeEndsWithItsButtonOrWithTheScene) {
+    DebugPlayer player;
+    player.OpenBenches();
+    const auto isUpright = [] {
+        const Vector2 shown = Camera::Main().VisibleWorld().size;
+        return shown.x < shown.y;
+    };
+    for (const char* end : {"btn_aspect", "btn_leave"}) {
+        player.Tap("btn_aspect");
+        player.Frames(2);
+        EXPECT_TRUE(isUpright());
+        player.Tap(end);
+        player.Frames(2);
+        EXPECT_FALSE(isUpright()) << end;
+    }
+}
+
 TEST(TestBenches, OpenAndCloseTheOlderScreens) {
     DebugPlayer player;
     player.OpenBenches();

@@ -196,7 +196,7 @@ TEST(ClassicMarketTest, ThePriceItselfBuysAndOneLessDoesNot) {
     } purchases[]{
         {false, 300, [&](MainMenu& menu) { menu.OnBuyConsumeObject(item, 3); }},
         {false, 100, [&](MainMenu& menu) { menu.OnBuySkipMission(item); }},
-        {false, 1000, [](MainMenu& menu) { menu.OnBuyLotteryTicket({}); }},
+        {false, 1000, [](MainMenu& menu) { menu.OnBuyLotteryTicket(nullptr, {}); }},
         {true, 30, [](MainMenu& menu) { menu.OnBuyEgg(); }},
         {true, 7, [&](MainMenu& menu) { menu.OnBuyCoinDiamondItem(pack); }},
     };
@@ -298,7 +298,7 @@ TEST(ClassicMarketTest, WhatTheProfileHasNoRoomForIsRefusedFreeOfCharge) {
         EXPECT_FALSE(menu.OnBuySkipMission({.Price = 1, .Slot = slot}));
         ScratchCard::CollectLotte({.PrizeType = LottePrizeType::Consume, .Slot = slot});
     }
-    menu.OnBuyLotteryTicket({});
+    menu.OnBuyLotteryTicket(nullptr, {});
     EXPECT_FALSE(menu.OnBuyEgg());
 
     GameData().ownedEggs()[0] = GameData().ownedEggs()[1] = 3;
@@ -384,7 +384,7 @@ TEST(ScratchCardTest, OnlyTheMiddleCountsAndEachAreaPaysOnce) {
     SetOnlyPrize("Consume,Extra Time,1,2");
     player.ReachMenu([](UserData& profile) { profile.SetGold(2000); });
     int closed = 0;
-    MainMenu::Instance()->OnBuyLotteryTicket([&] { ++closed; });
+    MainMenu::Instance()->OnBuyLotteryTicket(nullptr, [&] { ++closed; });
     player.Seconds(0.4f);
     const int& won = GameData().consumeObjects()[2];
 

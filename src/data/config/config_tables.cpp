@@ -182,26 +182,11 @@ std::vector<BirdInfo> ReadBirds(const CSVSheet& sheet) {
 }
 
 std::vector<TunnelParam> ReadTunnels(const CSVSheet& sheet) {
-    constexpr std::pair<std::string_view, int TunnelParam::*> kColumns[] = {
-        {"Tunnel", &TunnelParam::Id},
-        {"CoinGroup", &TunnelParam::CoinGroup},
-        {"NumHumanGroup", &TunnelParam::NumHumanGroup},
-        {"MinSizeHuman", &TunnelParam::MinSizeHuman},
-        {"MaxSizeHuman", &TunnelParam::MaxSizeHuman},
-        {"NumVehicles", &TunnelParam::NumVehicles},
-        {"MinVehicleSize", &TunnelParam::MinVehicleSize},
-        {"MaxVehicleSize", &TunnelParam::MaxVehicleSize},
-        {"NumBombGroup", &TunnelParam::NumBombGroup},
-        {"MinBombSize", &TunnelParam::MinBombSize},
-        {"MaxBombSize", &TunnelParam::MaxBombSize},
-        {"MaxCarRace", &TunnelParam::MaxCarRace},
-        {"MaxPlaneRace", &TunnelParam::MaxPlaneRace},
-        {"BonusRate", &TunnelParam::BonusRate},
-    };
     std::vector<TunnelParam> tunnels;
     TunnelParam tunnel;
     for (const Row& row : RowsWithNumber(sheet, "Tunnel")) {
-        for (const auto& [column, field] : kColumns) tunnel.*field = row.Int(column, tunnel.*field);
+        tunnel.Id = row.Int("Tunnel", tunnel.Id);
+        for (const auto& [column, field] : kTunnelColumns) tunnel.*field = row.Int(column, tunnel.*field);
         tunnels.push_back(tunnel);
     }
     return tunnels;

@@ -2,7 +2,9 @@
 // key is skipped, and a malformed cell takes its column's default.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/config/config_records.h"
@@ -25,5 +27,28 @@ std::vector<LotteInfo> ReadLottes(const CSVSheet& sheet);
 std::vector<BirdInfo> ReadBirds(const CSVSheet& sheet);
 // An empty cell repeats the value above it.
 std::vector<TunnelParam> ReadTunnels(const CSVSheet& sheet);
+
+template <class Record>
+struct NumberColumn {
+    std::string_view name;
+    int Record::* member;
+};
+
+// The generator's settings for one tunnel, as the table and the map editor name them.
+inline constexpr std::array<NumberColumn<TunnelParam>, 13> kTunnelColumns{{
+    {"CoinGroup", &TunnelParam::CoinGroup},
+    {"NumHumanGroup", &TunnelParam::NumHumanGroup},
+    {"MinSizeHuman", &TunnelParam::MinSizeHuman},
+    {"MaxSizeHuman", &TunnelParam::MaxSizeHuman},
+    {"NumVehicles", &TunnelParam::NumVehicles},
+    {"MinVehicleSize", &TunnelParam::MinVehicleSize},
+    {"MaxVehicleSize", &TunnelParam::MaxVehicleSize},
+    {"NumBombGroup", &TunnelParam::NumBombGroup},
+    {"MinBombSize", &TunnelParam::MinBombSize},
+    {"MaxBombSize", &TunnelParam::MaxBombSize},
+    {"MaxCarRace", &TunnelParam::MaxCarRace},
+    {"MaxPlaneRace", &TunnelParam::MaxPlaneRace},
+    {"BonusRate", &TunnelParam::BonusRate},
+}};
 
 }  // namespace gravelark

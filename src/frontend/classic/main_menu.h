@@ -37,15 +37,18 @@ public:
 
     // A row that names something the profile has no room for is refused, and nothing is charged.
     void OnBuyConsumeObject(const MarketObjectInfo& marketObjectInfo, int multipack);
-    // At `kTicketPrice`, whatever the market's row says.
-    void OnBuyLotteryTicket(Action hideCB);
+    // At `kTicketPrice`, whatever the row says. The card's own button has no row.
+    void OnBuyLotteryTicket(const MarketObjectInfo* marketObjectInfo, Action hideCB);
     bool OnBuySkipMission(const MarketObjectInfo& marketObjectInfo);
     bool OnBuyEgg();
     void OnBuyCoinDiamondItem(const MarketCoinInfo& marketCoinInfo);
     void OnBuyCoinCustomItem(const MarketCoinInfo& marketCoinInfo);
 
-    // Takes the price, or shows the shortage and returns false.
-    bool SpendGold(std::int64_t price);
+    // Both show the shortage when they return false.
+    bool HasGold(std::int64_t price);
+    bool HasGems(int price);
+    static void PayGold(std::int64_t price);
+    static void PayGems(int price);
     void ShowNotEnoughGoldPopup() { ShowNotice("Not enough gold"); }
     void ShowNotEnoughGemPopup() { ShowNotice("Not enough diamond"); }
 
@@ -62,7 +65,6 @@ private:
     Screen& Cached(Handle<Screen>& cache, Transform* parent = nullptr);
     void ShowNotice(std::string_view message);
     void RefreshMarket();
-    bool HasGems(int price);
 
     Handle<Transform> m_contentLayer;
     Handle<CanvasGroup> m_buttonGroup;

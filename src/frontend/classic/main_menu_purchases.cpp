@@ -8,23 +8,11 @@
 #include "platform/scene/log.h"
 
 namespace gravelark {
-namespace {
 
-void SpendGems(int price) {
-    GameData().AddGem(-std::int64_t{price});
-    SFXManager::Instance().PlaySound(TypeSound::Purchase_Button);
-}
-
-}  // namespace
-
-bool MainMenu::SpendGold(std::int64_t price) {
-    if (GameData().gold() < price) {
-        ShowNotEnoughGoldPopup();
-        return false;
-    }
-    GameData().AddGold(-price);
-    SFXManager::Instance().PlaySound(TypeSound::Purchase_Button);
-    return true;
+bool MainMenu::HasGold(std::int64_t price) {
+    const bool enough = GameData().gold() >= price;
+    if (!enough) ShowNotEnoughGoldPopup();
+    return enough;
 }
 
 bool MainMenu::HasGems(int price) {
@@ -33,23 +21,37 @@ bool MainMenu::HasGems(int price) {
     return enough;
 }
 
+void MainMenu::PayGold(std::int64_t price) {
+    GameData().AddGold(-price);
+    SFXManager::Instance().PlaySound(TypeSound::Purchase_Button);
+}
+
+void MainMenu::PayGems(int price) {
+    GameData().AddGem(-std::int64_t{price});
+    SFXManager::Instance().PlaySound(TypeSound::Purchase_Button);
+}
+
 void MainMenu::OnBuyConsumeObject(const MarketObjectInfo& marketObjectInfo, int multipack) {
     int* stock = ElementAt(GameData().consumeObjects(), marketObjectInfo.Slot);
-    if (!stock || !SpendGold(std::int64_t{multipack} * marketObjectInfo.Price)) return;
+    const std::int64_t cost = std::int64_t{multipack} * marketObjectInfo.Price;
+    if (!stock || !HasGold(cost)) return;
+    PayGold(cost);
     Increase(*stock, multipack);
     QuestMgr::SignalAction("market_buy");
     QuestMgr::SignalAction("market_buy_comsume", {marketObjectInfo.Slot, multipack});
     RefreshMarket();
 }
 
-void MainMenu::OnBuyLotteryTicket(Action hideCB) {
-    if (DataConfigMrg::Instance()->lotteInfos().empty() || !SpendGold(kTicketPrice)) return;
+void MainMenu::OnBuyLotteryTicket(const MarketObjectInfo* /*marketObjectInfo*/, Action hideCB) {
+    if (DataConfigMrg::Instance()->lotteInfos().empty() || !HasGold(kTicketPrice)) return;
+    PayGold(kTicketPrice);
     OnShowScratchCard(std::move(hideCB));
 }
 
 bool MainMenu::OnBuySkipMission(const MarketObjectInfo& marketObjectInfo) {
     std::optional<QuestDetail>* quest = ElementAt(GameData().activeQuests(), marketObjectInfo.Slot);
-    if (!quest || !SpendGold(marketObjectInfo.Price)) return false;
+    if (!quest || !HasGold(marketObjectInfo.Price)) return false;
+    PayGold(marketObjectInfo.Price);
     QuestMgr::SignalAction("market_buy");
     if (*quest) {
         (*quest)->process = (*quest)->maxProcess;
@@ -69,7 +71,7 @@ bool MainMenu::OnBuyEgg() {
         return false;
     }
     Increase(*eggs);
-    SpendGems(kEggPrice);
+    PayGems(kEggPrice);
     QuestMgr::SignalAction("market_buy");
     OnShowBreakEggPopup(*bird);
     return true;
@@ -78,7 +80,7 @@ bool MainMenu::OnBuyEgg() {
 void MainMenu::OnBuyCoinDiamondItem(const MarketCoinInfo& marketCoinInfo) {
     if (!HasGems(marketCoinInfo.PayValue)) return;
     QuestMgr::SignalAction("market_buy");
-    SpendGems(marketCoinInfo.PayValue);
+    PayGems(marketCoinInfo.PayValue);
     GameData().AddGold(marketCoinInfo.GainValue);
 }
 

@@ -35,13 +35,17 @@ GameObject& AddMapLayer(Parent content, std::string_view name) {
 }  // namespace
 
 void MapMesh::LinePath(std::span<const Vector2> line, float size) {
-    mapMesh = {"Hex Mesh", {}, {}, {}};
+    mapMesh = {mapMesh.name, {}, {}, {}};
     const std::vector<Vector2> a = Quarrymint::Utils::GenerateParallePathWithFar(line, -size / 2);
     const std::vector<Vector2> b = Quarrymint::Utils::GenerateParallePathWithFar(line, size / 2);
     for (std::size_t i = 1; i < line.size(); ++i) {
         AddQuad(a[i - 1], b[i - 1], a[i], b[i]);
         AddQuadColor(kRibbonGreen, kRibbonGreen);
     }
+    UploadMesh();
+}
+
+void MapMesh::UploadMesh() {
     GetObject().GetComponent<MeshRenderer>()->SetMesh(mapMesh);
 }
 

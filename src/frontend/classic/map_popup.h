@@ -25,7 +25,10 @@ public:
     void AddTriangleColor(Color a, Color b, Color c);
 
 private:
-    Mesh mapMesh;
+    void Awake() override { UploadMesh(); }
+    void UploadMesh();
+
+    Mesh mapMesh{"Hex Mesh", {}, {}, {}};
 };
 
 class MapPopup : public Component {

@@ -16,8 +16,9 @@ constexpr Color kUnownedTint{0.5f, 0.5f, 0.5f, 1};
 
 void AddKindHeader(GameObject& list, BirdKind kind) {
     constexpr std::array kKindColors{kCream, kLime, kSky, kPink, kGold};
-    Label(list, "KindHeader", Sized(480, 44), KindName(kind),
-          Outlined(32, ValueAt(kKindColors, ToInt(kind))));
+    Text& name = MarketBirdKindHeader::Build(list).kindNameText();
+    name.SetText(KindName(kind));
+    name.SetColor(ValueAt(kKindColors, ToInt(kind)));
 }
 
 // A bird with a single description does the same at every level.
@@ -31,6 +32,13 @@ std::string LevelText(const BirdInfo& bird, int eggs) {
 }
 
 }  // namespace
+
+MarketBirdKindHeader& MarketBirdKindHeader::Build(GameObject& list) {
+    Text& name = Label(list, "KindHeader", Sized(480, 44), "", Outlined(32));
+    auto& header = name.GetObject().AddComponent<MarketBirdKindHeader>();
+    header.m_kindNameText = name;
+    return header;
+}
 
 MarketBirdEntry& MarketBirdEntry::Build(GameObject& object) {
     auto& row = object.AddComponent<MarketBirdEntry>();

@@ -8,6 +8,16 @@
 
 namespace gravelark {
 
+class MarketBirdKindHeader : public Component {
+public:
+    static MarketBirdKindHeader& Build(GameObject& list);
+
+    Text& kindNameText() const { return *m_kindNameText; }
+
+private:
+    Handle<Text> m_kindNameText;
+};
+
 class MarketBirdEntry : public CollapsibleRow {
 public:
     MarketBirdEntry() : CollapsibleRow(160) {}
@@ -16,6 +26,11 @@ public:
 
     void Setup(int birdId);
     void FillInfo();
+
+    // The row itself does nothing: birds are not sold singly, and the panel binds the two buttons.
+    void OnBuyItem() {}
+    void OnEquip() {}
+    void OnUnequip() {}
 
     Button& equipButton() const { return *m_equipButton; }
     Button& unequipButton() const { return *m_unequipButton; }

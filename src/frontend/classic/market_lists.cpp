@@ -98,7 +98,7 @@ void MarketObjectEntry::OnBuyItem() {
     if (!menu) return;
     switch (m_marketObjectInfo.ObjectType) {
         case MarketObjectType::Consume: menu->OnBuyConsumeObject(m_marketObjectInfo, m_multipack); break;
-        case MarketObjectType::Ticket: menu->OnBuyLotteryTicket({}); break;
+        case MarketObjectType::Ticket: menu->OnBuyLotteryTicket(&m_marketObjectInfo, {}); break;
         case MarketObjectType::SkipMission:
             if (IsQuestOpen(m_marketObjectInfo.Slot)) menu->OnBuySkipMission(m_marketObjectInfo);
             break;

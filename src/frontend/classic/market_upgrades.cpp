@@ -72,8 +72,8 @@ void MarketUpgradeEntry::SetInfo(int slot, const FocusSkillCallback& focusSkillC
     } else {
         m_potionRequiteText->SetText(HasPotionsFor(slot) ? "" : std::to_string(info.PotionRequire));
     }
-    m_button->onClick.Clear();
-    m_button->OnClick([focusSkillCB, slot] { focusSkillCB(slot); });
+    button().onClick.Clear();
+    button().OnClick([focusSkillCB, slot] { focusSkillCB(slot); });
 }
 
 MarketUpgradeGroup& MarketUpgradeGroup::Build(GameObject& object) {
@@ -155,8 +155,9 @@ bool MarketUpgradePanel::CloseDetail() {
 void MarketUpgradePanel::OnBuySkill() {
     const int idx = m_focusingUpgradeIdx;
     MainMenu* menu = MainMenu::Instance();
-    if (!menu || !IsUpgradeOffered(idx) || !menu->SpendGold(UpgradeTable()[idx].Price)) return;
+    if (!menu || !IsUpgradeOffered(idx) || !menu->HasGold(UpgradeTable()[idx].Price)) return;
     QuestMgr::SignalAction("market_buy");
+    MainMenu::PayGold(UpgradeTable()[idx].Price);
     GameData().boughtSkillUpgrades()[idx] = true;
     Setup();
 }

@@ -12,6 +12,7 @@ public:
     static MarketUpgradeEntry& Build(kit::Parent group, int position);
 
     void SetInfo(int slot, const FocusSkillCallback& focusSkillCB);
+    Button& button() const { return *m_button; }
 
 private:
     Handle<Button> m_button;

@@ -19,6 +19,7 @@ constexpr Vector2 kScratchAreaSize{200, 132};
 constexpr float kStampSpacing = 4;  // and the shortest move that counts
 constexpr float kLongestSingleStamp = 5;
 constexpr int kStampReach = 15;
+constexpr Vector2 kNoStroke{999, 999};
 constexpr float kRevealSeconds = 0.3f;
 
 Sprite LotteIcon(const LotteInfo& prize) {
@@ -52,9 +53,6 @@ ScratchArea& ScratchArea::Build(Parent card, std::string_view name, float x) {
     area.m_mask = mask.AddComponent<Image>();
     area.m_prizeIcon = icon;
     area.m_prizeText = caption;
-    auto& finger = mask.AddComponent<PointerEvents>();
-    finger.onDown.Add([&area](const PointerEvent& event) { area.OnScratchBegin(event); });
-    finger.onDrag.Add([&area](const PointerEvent& event) { area.OnScratchDrag(event); });
 
     Image& balloon = Icon(spot, "Balloon", Bottom(0, -76, 196, 76), "sprites/classic/card/balloon");
     area.m_prizeBalloon = Label(balloon, "Label", Fill(16, 24, 16, 10), "", Outlined(26));
@@ -74,14 +72,15 @@ void ScratchArea::Cover(const LotteInfo& prize) {
     m_prizeText->SetText(prize.Name);
     m_prizeBalloon->SetText(prize.Name);
     m_prizeBalloon->GetObject().Parent()->SetActive(false);
+    m_lastPoint = kNoStroke;
     m_bCleared = false;
 }
 
-void ScratchArea::OnScratchBegin(const PointerEvent& event) {
-    m_lastPoint = ScreenToLocal(GetTransform(), event.position);
+void ScratchArea::BeginStroke(const PointerEvent& event) {
+    if (!m_bCleared) m_lastPoint = ScreenToLocal(GetTransform(), event.position);
 }
 
-void ScratchArea::OnScratchDrag(const PointerEvent& event) {
+void ScratchArea::ContinueStroke(const PointerEvent& event) {
     const Vector2 point = ScreenToLocal(GetTransform(), event.position);
     if (m_bCleared || Length(point - m_lastPoint) < kStampSpacing) return;
     Rub(std::exchange(m_lastPoint, point), point);
@@ -141,13 +140,10 @@ void ScratchCard::Build(GameObject& object) {
     Enters(face, ViewMotion::Pop);
     Label(face, "Title", Top(0, 24, 290, 54), "LUCKY GRAVE", Outlined(42, kGold));
     Label(face, "Subtitle", Top(0, 80, 290, 28), "Two spots, two prizes", Outlined(21, kCream));
-    card.m_areas = {ScratchArea::Build(face, "LeftArea", -114), ScratchArea::Build(face, "RightArea", 114)};
-    for (ScratchArea* area : card.m_areas) {
-        area->onCleared.Add([&card](const LotteInfo& prize) {
-            CollectLotte(prize);
-            card.ShowButtons();
-        });
-    }
+    card.m_left = ScratchArea::Build(face, "LeftArea", -114);
+    card.m_right = ScratchArea::Build(face, "RightArea", 114);
+    card.Bind(*card.m_left, &ScratchCard::OnScratchLeftBegin, &ScratchCard::OnScratchLeftDrag);
+    card.Bind(*card.m_right, &ScratchCard::OnScratchRightBegin, &ScratchCard::OnScratchRightDrag);
 
     card.m_hint = Group(card, "Hint", At(0, -188, 480, 60));
     Amount(*card.m_hint, "Words", Fill(), "hand", "Rub both spots!").SetFontSize(32);
@@ -157,6 +153,16 @@ void ScratchCard::Build(GameObject& object) {
                            .OnClick([&card] { card.OnBuyButtonClicked(); });
     card.m_okButton =
         TextButton(card, "btn_ok", At(152, -188, 190, 78), "OK").OnClick([&card] { card.Hide(); });
+}
+
+void ScratchCard::Bind(ScratchArea& area, PointerHandler begin, PointerHandler drag) {
+    auto& finger = area.GetObject().AddComponent<PointerEvents>();
+    finger.onDown.Add(std::bind_front(begin, this));
+    finger.onDrag.Add(std::bind_front(drag, this));
+    area.onCleared.Add([this](const LotteInfo& prize) {
+        CollectLotte(prize);
+        ShowButtons();
+    });
 }
 
 int ScratchCard::RandomPrize() {
@@ -189,7 +195,7 @@ void ScratchCard::CollectLotte(const LotteInfo& lotteInfo) {
 void ScratchCard::Init(Action hideCB) {
     m_onHideCB = std::move(hideCB);
     Open();
-    for (ScratchArea* area : m_areas)
+    for (ScratchArea* area : {m_left, m_right})
         area->Cover(ValueAt(DataConfigMrg::Instance()->lotteInfos(), RandomPrize()));
     ShowButtons();
 }
@@ -202,7 +208,7 @@ void ScratchCard::ShowButtons() {
 }
 
 void ScratchCard::OnBuyButtonClicked() {
-    if (MainMenu* menu = MainMenu::Instance()) menu->OnBuyLotteryTicket(m_onHideCB);
+    if (MainMenu* menu = MainMenu::Instance()) menu->OnBuyLotteryTicket(nullptr, m_onHideCB);
 }
 
 void ScratchCard::Hide() {

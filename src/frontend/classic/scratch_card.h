@@ -1,7 +1,6 @@
 // A card with two covered prizes. Rubbing most of an area's middle away pays its prize.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "data/config/config_records.h"
@@ -22,8 +21,8 @@ public:
     void Cover(const LotteInfo& prize);
     bool IsCleared() const { return m_bCleared; }
 
-    void OnScratchBegin(const PointerEvent& event);
-    void OnScratchDrag(const PointerEvent& event);
+    void BeginStroke(const PointerEvent& event);
+    void ContinueStroke(const PointerEvent& event);
 
 private:
     void Rub(Vector2 from, Vector2 to);
@@ -52,16 +51,23 @@ public:
     void Hide() override;
     void OnBuyButtonClicked();
 
+    void OnScratchLeftBegin(const PointerEvent& event) { m_left->BeginStroke(event); }
+    void OnScratchRightBegin(const PointerEvent& event) { m_right->BeginStroke(event); }
+    void OnScratchLeftDrag(const PointerEvent& event) { m_left->ContinueStroke(event); }
+    void OnScratchRightDrag(const PointerEvent& event) { m_right->ContinueStroke(event); }
+
     // A card is not thrown away unrubbed.
     void OnBackKey() override {
         if (IsFinished()) Hide();
     }
 
 private:
-    bool IsFinished() const { return m_areas[0]->IsCleared() && m_areas[1]->IsCleared(); }
+    bool IsFinished() const { return m_left->IsCleared() && m_right->IsCleared(); }
+    using PointerHandler = void (ScratchCard::*)(const PointerEvent&);
+    void Bind(ScratchArea& area, PointerHandler begin, PointerHandler drag);
     void ShowButtons();
 
-    std::array<Handle<ScratchArea>, 2> m_areas;
+    Handle<ScratchArea> m_left, m_right;
     Handle<Button> m_buyButton, m_okButton;
     Handle<GameObject> m_hint;
     Action m_onHideCB;

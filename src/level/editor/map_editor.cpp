@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/checked.h"
+#include "data/config/config_tables.h"
 #include "data/config/data_config_mrg.h"
 #include "data/game_defines.h"
 #include "foundation/popups/ui_helper.h"
@@ -23,13 +24,7 @@ constexpr int kZonesAlwaysUnlocked = 3;
 constexpr float kTunnelsPerSpeedStep = 11;
 constexpr Color kFailureColor = Color::Hex(0xff7a6e);
 
-template <class Record>
-struct NamedField {
-    std::string_view name;
-    int Record::* member;
-};
-
-constexpr std::array<NamedField<ZoneParam>, MapEditor::kZoneFields> kZoneColumns{{
+constexpr std::array<NumberColumn<ZoneParam>, MapEditor::kZoneFields> kZoneColumns{{
     {"PotionRequire", &ZoneParam::PotionRequire},
     {"ShortJump", &ZoneParam::ShortJump},
     {"MediumJump", &ZoneParam::MediumJump},
@@ -39,21 +34,7 @@ constexpr std::array<NamedField<ZoneParam>, MapEditor::kZoneFields> kZoneColumns
     {"MoveGround", &ZoneParam::MoveGround},
 }};
 
-constexpr std::array<NamedField<TunnelParam>, MapEditor::kTunnelFields> kTunnelColumns{{
-    {"CoinGroup", &TunnelParam::CoinGroup},
-    {"NumHumanGroup", &TunnelParam::NumHumanGroup},
-    {"MinSizeHuman", &TunnelParam::MinSizeHuman},
-    {"MaxSizeHuman", &TunnelParam::MaxSizeHuman},
-    {"NumVehicles", &TunnelParam::NumVehicles},
-    {"MinVehicleSize", &TunnelParam::MinVehicleSize},
-    {"MaxVehicleSize", &TunnelParam::MaxVehicleSize},
-    {"NumBombGroup", &TunnelParam::NumBombGroup},
-    {"MinBombSize", &TunnelParam::MinBombSize},
-    {"MaxBombSize", &TunnelParam::MaxBombSize},
-    {"MaxCarRace", &TunnelParam::MaxCarRace},
-    {"MaxPlaneRace", &TunnelParam::MaxPlaneRace},
-    {"BonusRate", &TunnelParam::BonusRate},
-}};
+static_assert(kTunnelColumns.size() == MapEditor::kTunnelFields);
 
 ZoneParam TransitionZone() {
     return {.Id = std::string(kTransitionZoneId),

@@ -12,7 +12,7 @@ constexpr float kPlatePadding = 6;
 constexpr Color kPlateColor{0, 0, 0, 0.6f};
 constexpr TextStyle kTextAreaStyle{.size = 15,
                                    .horizontal = HorizontalAlign::Left,
-                                   .vertical = VerticalAlign::Top,
+                                   .vertical = VerticalAlign::Bottom,
                                    .wrap = true,
                                    .rich = false};
 
@@ -49,12 +49,13 @@ void Gui::Label(const Rect& box, std::string_view text, const TextStyle& style, 
 void Gui::TextArea(std::string_view text) {
     if (text.empty()) return;
     GuiLayer& layer = EngineLocal<GuiLayer>();
-    Vector2 free = Screen::Size();
+    Vector2 corner{};
     for (const GuiLayer::Label& earlier : layer.Labels()) {
-        if (earlier.plate) free.y = earlier.plate->min.y;
+        if (earlier.plate) corner.y = earlier.plate->Max().y;
     }
     const Vector2 padding{kPlatePadding};
-    GuiLayer::Label& label = layer.Add({padding, free - 2.f * padding}, text, kTextAreaStyle, {});
+    GuiLayer::Label& label =
+        layer.Add({corner + padding, Screen::Size() - corner - 2.f * padding}, text, kTextAreaStyle, {});
     label.plate = Rect{label.layout.Bounds().min - padding, label.layout.Bounds().size + 2.f * padding};
 }
 

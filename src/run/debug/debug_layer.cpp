@@ -5,8 +5,6 @@
 #include "data/config/level_config.h"
 #include "data/game_defines.h"
 #include "foundation/kit/kit.h"
-#include "platform/render/gui.h"
-#include "run/gameplay.h"
 
 namespace gravelark {
 namespace {
@@ -106,11 +104,6 @@ void DebugLayer::LoadSingleObjectMap(LevelConfig& levelConfig) const {
             return;
         default: return;
     }
-}
-
-void DebugLayer::OnGUI() {
-    const Gameplay* gameplay = Gameplay::Instance();
-    if (gameplay && gameplay->IsPlaying()) Gui::TextArea(gameplay->LeaderInfo());
 }
 
 }  // namespace gravelark

@@ -38,7 +38,6 @@ public:
 private:
     void BuildOptions(GameObject& panel);
     void Awake() override;
-    void OnGUI() override;
 
     std::vector<Handle<Button>> m_debugModes;
     Handle<Dropdown> m_objectTypeDropDown;

@@ -42,7 +42,7 @@ TestMovement& TestMovement::Build(GameObject& parent, Dropdown& speeds, Dropdown
         speedOptions.push_back({fmt::format("Speed {}", speed)});
     }
     for (const Sprite& tile : SpriteResourceManager::GetSprites("ground_tiles/")) {
-        tileOptions.push_back({fmt::format("Tile {}", tileOptions.size()), tile});
+        tileOptions.push_back({std::to_string(tileOptions.size()), tile});
     }
     speeds.SetOptions(std::move(speedOptions));
     tiles.SetOptions(std::move(tileOptions));

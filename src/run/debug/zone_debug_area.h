@@ -10,6 +10,8 @@ public:
     // Its map position is its bottom left corner.
     static ZoneDebugArea& Build(GameObject& parent);
 
+    // An outline has nothing to prepare.
+    void Setup() {}
     // In map units.
     void SetSize(Vector2 size);
     void OnGameStep(float dtTime) override;
