@@ -105,8 +105,9 @@ void ShopForTheFirstRun(ClassicPlayer& player) {
     player.Choose("btn_back");
 }
 
-// Returns the brains that the horde ate itself.
-int PlayToTheResult(ClassicPlayer& player) {
+// Takes the second chance and leaves from the pause view, or gives up. Returns the brains that the horde ate
+// itself.
+int PlayToTheResult(ClassicPlayer& player, bool givesUp) {
     player.Tap("btn_play");
     player.WaitForScene("Gameplay");
     player.Choose("Buff/buff_0");
@@ -116,11 +117,13 @@ int PlayToTheResult(ClassicPlayer& player) {
 
     game.EndGame(false);
     player.Seconds(0.4f);
-    player.Choose("btn_reborn");
-    EXPECT_TRUE(game.IsPlaying());
-    player.Back();
+    if (!givesUp) {
+        player.Choose("btn_reborn");
+        EXPECT_TRUE(game.IsPlaying());
+        player.Back();
+    }
     const int eaten = game.brainCollected();
-    player.WaitAndTap("IGM/btnLeave");
+    player.WaitAndTap(givesUp ? "OneMoreChange/btn_exit" : "IGM/btnLeave");
     player.Seconds(0.5f);
     return eaten;
 }
@@ -139,7 +142,7 @@ TEST(ClassicJourneyTest, ShopsRunsBanksAndScratchesTwiceOver) {
 
         for (int trip = 0; trip < 2; ++trip) {
             GameData().SetBrain(99);
-            const int brains = PlayToTheResult(player) + 2;
+            const int brains = PlayToTheResult(player, trip == 1) + 2;
             EXPECT_EQ(player.TextOf("Result/txtScore"), std::to_string(brains));
             trip == 0 ? player.Tap("Result/btnHome") : player.Back();
             // Out of the run's reach, so that there is always one to skip.
@@ -278,6 +281,45 @@ TEST(ClassicMarketTest, AnUpgradeIsOfferedAfterABoughtOrAFreeOne) {
     EXPECT_EQ(player.TextOf("row_1/tile_1/Requirement"), "LockByPrev");
     EXPECT_EQ(player.TextOf("row_1/tile_3/Requirement"), "3");
     EXPECT_FALSE(player.IsVisible("row_2/tile_2"));
+}
+
+// The shipped tables have neither a zone that needs potions nor a free gold pack.
+TEST(ClassicMarketTest, LockedBackgroundsAreListedAndAFreePackGivesNothing) {
+    ClassicPlayer player({.screen = kPortraitScreen});
+    SetTable("zones", "Id,Name,PotionRequire\na,Town,0\nb,Quay,2\nc,Moor,5\n");
+    SetTable("market_coins",
+             "Id,ItemType,PayValue,GainValue,Name,GainText,Desc\na,Custom,0,90,,[GainValue] gold,d\n");
+    player.ReachMenu([](UserData& profile) { profile.commonData().potion = 2; });
+    OpenMarket(player, "tab_backgrounds");
+    EXPECT_EQ(player.TextOf("Backgrounds/row_0/Description"), "Background: Quay");
+    EXPECT_FALSE(player.IsVisible("Backgrounds/row_0/Price"));
+    EXPECT_EQ(player.TextOf("Backgrounds/row_1/Price"), "Require Potion 5");
+    ScratchCard::CollectLotte({.PrizeType = LottePrizeType::Background});
+    EXPECT_EQ(GameData().commonData().lotterUnlockedBackground, 2);
+
+    const int gold = GameData().gold();
+    player.Choose("tab_gold");
+    EXPECT_EQ(player.TextOf("GoldPacks/row_0/Name"), "90 gold");
+    EXPECT_EQ(player.TextOf("GoldPacks/row_0/Price"), "Free");
+    player.ChooseInRow("GoldPacks/row_0", "btn_buy");
+    EXPECT_EQ(GameData().gold(), gold);
+}
+
+TEST(ClassicMarketTest, AThirdBirdWaitsForAFreeSlot) {
+    ClassicPlayer player({.screen = kPortraitScreen});
+    player.ReachMenu([](UserData& profile) {
+        std::ranges::copy(std::array{1, 1, 1}, profile.ownedEggs().begin());
+        profile.SetEquipedBird0(1);
+        profile.SetEquipedBird1(2);
+    });
+    const auto equipped = [] { return std::pair(GameData().equipedBird0(), GameData().equipedBird1()); };
+    OpenMarket(player, "tab_birds");
+    player.ChooseInRow("Birds/row_0", "btn_equip");
+    EXPECT_EQ(equipped(), std::pair(1, 2));
+    player.ChooseInRow("Birds/row_2", "btn_unequip");
+    EXPECT_EQ(equipped(), std::pair(1, kNoBird));
+    player.Choose("Birds/row_2/btn_equip");
+    EXPECT_EQ(equipped(), std::pair(1, 2));
 }
 
 TEST(ClassicMarketTest, WhatTheProfileHasNoRoomForIsRefusedFreeOfCharge) {
