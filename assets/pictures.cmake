@@ -37,7 +37,12 @@ add_custom_command(OUTPUT ${work_dir}/rigs.checked
     DEPENDS bake-pictures ${rigs} ${indexes}
     COMMENT "Checking the rigs" VERBATIM)
 
-set(baked_files ${GRAVELARK_BAKED_DIR}/sprites.index ${work_dir}/rigs.checked)
+add_custom_command(OUTPUT ${GRAVELARK_BAKED_DIR}/icon.png
+    COMMAND bake-pictures picture ${source_dir} ${source_dir}/icon.svg ${GRAVELARK_BAKED_DIR}/icon.png
+    DEPENDS bake-pictures palette.css icon.svg
+    COMMENT "Baking the icon" VERBATIM)
+
+set(baked_files ${GRAVELARK_BAKED_DIR}/sprites.index ${GRAVELARK_BAKED_DIR}/icon.png ${work_dir}/rigs.checked)
 macro(pack_as_it_is source resource)
     add_custom_command(OUTPUT ${GRAVELARK_BAKED_DIR}/${resource}
         COMMAND ${CMAKE_COMMAND} -E copy ${source} ${GRAVELARK_BAKED_DIR}/${resource}

@@ -1,8 +1,5 @@
 #include "allocation_count.h"
 
-#include <cstdlib>
-#include <new>
-
 namespace {
 
 thread_local std::size_t t_allocations = 0;
@@ -13,16 +10,27 @@ std::size_t gravelark::AllocationCount() {
     return t_allocations;
 }
 
-void* operator new(std::size_t size) {
+// These stand in for the C library's functions, and hand on to the second names that it has for them.
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" {
+
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+
+void* malloc(std::size_t size) noexcept {
     ++t_allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-void operator delete(void* memory) noexcept {
-    std::free(memory);
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    ++t_allocations;
+    return __libc_calloc(count, size);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+void* realloc(void* memory, std::size_t size) noexcept {
+    ++t_allocations;
+    return __libc_realloc(memory, size);
 }
+}
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)

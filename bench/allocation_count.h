@@ -1,4 +1,4 @@
-// Counts the calls of operator new on this thread.
+// Counts this thread's heap allocations: those of `new`, and those that the libraries make with `malloc`.
 #pragma once
 
 #include <cstddef>

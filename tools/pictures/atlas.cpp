@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <map>
 
 #include "rasterizer.h"
 
@@ -52,8 +53,16 @@ void RasterizeAll(std::vector<Entry>& entries, const Palette& palette) {
     for (std::future<void>& worker : workers) worker.get();
 }
 
+int RowsUsed(const std::vector<stbrp_rect>& rects) {
+    int rows = kWhiteSide;
+    for (const stbrp_rect& place : rects) {
+        if (place.was_packed) rows = std::max(rows, place.y + place.h);
+    }
+    return rows;
+}
+
 // Places as many as fit on the smallest page that takes them all, or else on the largest. The white
-// patch is placed first, in the corner.
+// patch is placed first, in the corner. Rows that stay empty are cut off, since they would cost memory.
 Bitmap Pack(std::vector<stbrp_rect>& rects) {
     std::vector<stbrp_node> nodes(kPageSide);
     for (int width = kSmallestPageSide, height = kSmallestPageSide;; (height < width ? height : width) *= 2) {
@@ -62,7 +71,7 @@ Bitmap Pack(std::vector<stbrp_rect>& rects) {
         stbrp_rect white{kWhiteId, kWhiteSide, kWhiteSide};
         stbrp_pack_rects(&context, &white, 1);
         if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) || height == kPageSide) {
-            Bitmap page(width, height);
+            Bitmap page(width, RowsUsed(rects));
             page.Paste(Bitmap(kWhiteSide, kWhiteSide, {255, 255, 255, 255}), 0, 0);
             return page;
         }
@@ -88,7 +97,6 @@ std::string BakePages(std::vector<Entry> entries, const Palette& palette, const 
         waiting.push_back({i, entries[i].padded.bitmap.width, entries[i].padded.bitmap.height});
     }
 
-    std::filesystem::create_directories(baked / "atlases");
     std::string index;
     for (int number = 0; !waiting.empty(); ++number) {
         Bitmap page = Pack(waiting);
@@ -108,19 +116,30 @@ std::string BakePages(std::vector<Entry> entries, const Palette& palette, const 
     return index;
 }
 
+// Those of an earlier bake would otherwise be installed with the game.
+void RemovePages(const Path& baked, const std::string& group) {
+    std::filesystem::create_directories(baked / "atlases");
+    for (const Path& page : std::filesystem::directory_iterator(baked / "atlases")) {
+        if (page.filename().string().starts_with(group + "-")) std::filesystem::remove(page);
+    }
+}
+
 }  // namespace
 
 std::string BakeAtlas(const Path& assets, const std::vector<Path>& drawings, const Path& baked,
                       const std::string& group) {
     const Palette palette(assets);
-    std::vector<Entry> entries, apart;
+    std::map<std::string, std::vector<Entry>> byPage;
     for (const Path& file : drawings) {
+        const std::string ownPage = group + "-" + file.stem().string();
         for (const SvgSprite& sprite : ReadSvgSprites(assets, file, palette)) {
-            (sprite.apart ? apart : entries).push_back({sprite});
+            byPage[sprite.apart ? ownPage : group].push_back({sprite});
         }
     }
-    return BakePages(std::move(entries), palette, baked, group) +
-           BakePages(std::move(apart), palette, baked, group + "-extra");
+    RemovePages(baked, group);
+    std::string index;
+    for (auto& [name, entries] : byPage) index += BakePages(std::move(entries), palette, baked, name);
+    return index;
 }
 
 }  // namespace gravelark

@@ -30,7 +30,7 @@ struct SvgSprite {
     std::optional<SvgBox> box;
     double pivotX = 0, pivotY = 0;
     std::array<double, 4> slice{};
-    bool apart = false;  // goes on the extra pages of its group
+    bool apart = false;  // goes on a page of its file, not of its group
     double scale = 1;
 };
 

@@ -1,10 +1,15 @@
 #include "platform/device/desktop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <chrono>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/device/frame_pacer.h"
 #include "platform/device/window_input.h"
@@ -41,11 +46,17 @@ void AskForARealDisplay() {
 }
 
 void SetIcon(SDL_Window* window) {
-    const Sprite sprite = LoadSprite("sprites/ui/app_icon");
-    if (!sprite) return;
-    const glm::ivec2 texels = sprite.uv.size * Atlas::Baked().Pages()[sprite.page].size;
-    const Bitmap icon = ReadSprite(sprite, texels.x, -texels.y);
-    if (const auto surface = SurfaceOver(icon)) SDL_SetWindowIcon(window, surface.get());
+    const SdlPointer<SDL_Surface> icon(IMG_Load((Resources::BakedFolder() + "icon.png").c_str()));
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+// Left to itself, the C library serves ever larger blocks from a heap that it does not give back, and every
+// page that was ever read would stay resident.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBytes = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
 }
 
 SdlPointer<SDL_Window> OpenWindow(const std::string& title) {
@@ -136,6 +147,7 @@ int RunOnDesktop(const Program& program) {
     if (Atlas::Baked().Pages().empty() || !Font().Loaded()) {
         return Fail(fmt::format("the baked assets are missing from {}", Resources::BakedFolder()));
     }
+    ReturnLargeBlocksWhenFreed();
     AskForARealDisplay();
     const SdlVideo video(SdlVideo::Use::Display);
     if (!video.Running()) return Fail(fmt::format("cannot open a display: {}", SDL_GetError()));

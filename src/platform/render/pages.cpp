@@ -21,20 +21,28 @@ void Bitmap::MarkChanged(int begin, int end) {
     changedEnd = std::max(changedEnd, end);
 }
 
-Bitmap ReadAtlasPage(PageId page) {
+Bitmap DecodeAtlasPage(PageId page) {
     const Atlas::Page* record = FindAtlasPage(page);
     if (!record) return {};
     SdlPointer<SDL_Surface> surface(IMG_Load((Resources::BakedFolder() + record->file).c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) {
-        Log::Error("Cannot read {}: {}", record->file, SDL_GetError());
-        return {};
-    }
+    if (!surface) return {};
     // Rows of four-byte texels have no padding between them.
     const auto* texels = static_cast<const Color32*>(surface->pixels);
     return {surface->w, surface->h, {texels, texels + surface->w * surface->h}};
+}
+
+Bitmap ReadAtlasPage(PageId page) {
+    Bitmap bitmap = DecodeAtlasPage(page);
+    const Atlas::Page* record = FindAtlasPage(page);
+    if (record && bitmap.texels.empty()) Log::Error("Cannot read {}: {}", record->file, SDL_GetError());
+    return bitmap;
+}
+
+void LoadPageAhead(const Sprite& sprite) {
+    if (FindAtlasPage(sprite.page)) EngineLocal<ExpectedPages>().pages.insert(sprite.page);
 }
 
 Bitmap ReadSprite(const Sprite& sprite, int width, int height) {

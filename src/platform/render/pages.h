@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/sdl_pointer.h"
@@ -28,8 +29,15 @@ struct Bitmap {
     void MarkChanged(int begin, int end);
 };
 
-// Decodes an atlas page. One that cannot be read is logged and comes back empty.
+// Decodes an atlas page, on any thread. One that cannot be read comes back empty.
+Bitmap DecodeAtlasPage(PageId page);
+// The same on the main thread, where a failure is logged.
 Bitmap ReadAtlasPage(PageId page);
+
+// What `LoadPageAhead` has asked for since the screen last looked.
+struct ExpectedPages {
+    std::set<PageId> pages;
+};
 
 // A baked sprite stretched to this size, by nearest texel. Empty when its page cannot be read.
 Bitmap ReadSprite(const Sprite& sprite, int width, int height);

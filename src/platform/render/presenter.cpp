@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/render/glyph_page.h"
 #include "platform/scene/engine.h"
 
@@ -9,10 +11,13 @@ namespace gravelark {
 namespace {
 
 // Reading a page again costs a few frames, so idle pages stay long unless memory is short.
-constexpr std::size_t kPageBudgetBytes = 56 << 20;
+constexpr std::size_t kPageBudgetBytes = 48 << 20;
 constexpr long kIdleFrames = 60 * 60;
 constexpr long kIdleFramesOverBudget = 30;
-constexpr int kStripRows = 64;
+constexpr long kFramesExpected = 10 * 60;
+constexpr int kStripRows = 32;
+// The glyph page fills from the top, and its texture follows in steps of this many rows.
+constexpr int kGrowthRows = 256;
 
 // Filtering premultiplied texels keeps the colour of clear ones from darkening a sprite's edge.
 SDL_BlendMode PremultipliedBlend() {
@@ -22,8 +27,14 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 Color32 Premultiply(Color32 color) {
+    if (color.a == 255) return color;
+    if (color.a == 0) return {0, 0, 0, 0};
     const auto scale = [&](int value) { return static_cast<std::uint8_t>((value * color.a + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+bool IsReady(const std::future<Bitmap>& reading) {
+    return reading.valid() && reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 SDL_Rect ToWindow(const Rect& rect, float screenHeight) {
@@ -56,8 +67,8 @@ void Presenter::Draw(const DrawList& list, const Color& background) {
     SDL_SetRenderDrawColor(m_renderer.get(), clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(m_renderer.get());
 
-    ConvertVertices(list);
     for (const DrawList::Batch& batch : list.Batches()) DrawBatch(list, batch);
+    ReadExpectedPages();
     ReleaseIdlePages();
 }
 
@@ -73,65 +84,88 @@ Bitmap Presenter::ReadBack() {
     return bitmap;
 }
 
-void Presenter::ConvertVertices(const DrawList& list) {
-    m_vertices.assign(list.Vertices().begin(), list.Vertices().end());
+void Presenter::ConvertVertices(const DrawList& list, const DrawList::Batch& batch, float vScale) {
+    const auto vertices = list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+    m_vertices.assign(vertices.begin(), vertices.end());
     for (Vertex& vertex : m_vertices) {
         vertex.position.y = list.ScreenSize().y - vertex.position.y;
         // SDL refuses a whole batch for one coordinate that rounding has pushed off the page.
-        vertex.uv = {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)};
+        vertex.uv = {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y * vScale, 0.f, 1.f)};
         if (m_premultiplied) vertex.color = Premultiply(vertex.color);
     }
 }
 
 void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     const SDL_Rect clip = ToWindow(batch.clip, list.ScreenSize().y);
-    SDL_Texture* texture = batch.page == kNoPage ? nullptr : TextureOf(batch.page);
-    if (SDL_RectEmpty(&clip) || (!texture && batch.page != kNoPage)) return;
+    const Resident* page = batch.page == kNoPage ? nullptr : &MakeResident(batch.page);
+    if (SDL_RectEmpty(&clip) || (page && !page->texture)) return;
 
-    const Vertex& first = m_vertices[batch.firstVertex];
+    ConvertVertices(list, batch, page ? page->vScale : 1);
+    const Vertex& first = m_vertices.front();
     SDL_RenderSetClipRect(m_renderer.get(), &clip);
-    SDL_RenderGeometryRaw(m_renderer.get(), texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                          sizeof(Vertex), batch.vertexCount, &list.Indices()[batch.firstIndex],
+    SDL_RenderGeometryRaw(m_renderer.get(), page ? page->texture.get() : nullptr, &first.position.x,
+                          sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                          &first.uv.x, sizeof(Vertex), batch.vertexCount, &list.Indices()[batch.firstIndex],
                           batch.indexCount, sizeof(int));
 }
 
-SDL_Texture* Presenter::TextureOf(PageId page) {
+const Presenter::Resident& Presenter::MakeResident(PageId page) {
     const auto [entry, isNew] = m_pages.try_emplace(page);
     Resident& resident = entry->second;
     resident.lastDrawn = m_frame;
     if (page == kGlyphPage) {
         Upload(resident, EngineLocal<GlyphPage>().Texels());
-    } else if (page >= kFirstTexturePage) {
-        const auto bitmap = EngineLocal<TexturePages>().Find(page);
-        if (!bitmap) return nullptr;
+    } else if (page < kFirstTexturePage) {
+        if (isNew || resident.reading.valid()) FinishReading(resident, page);
+    } else if (const auto bitmap = EngineLocal<TexturePages>().Find(page)) {
         Upload(resident, *bitmap);
-    } else if (isNew) {
-        Bitmap bitmap = ReadAtlasPage(page);
-        Upload(resident, bitmap);
+    } else {
+        resident.texture.reset();
     }
-    return resident.texture.get();
+    return resident;
+}
+
+void Presenter::FinishReading(Resident& resident, PageId page) {
+    Bitmap bitmap = resident.reading.valid() ? resident.reading.get() : Bitmap{};
+    if (bitmap.texels.empty()) bitmap = ReadAtlasPage(page);
+    Upload(resident, bitmap);
+}
+
+void Presenter::ReadExpectedPages() {
+    for (const PageId page : std::exchange(EngineLocal<ExpectedPages>().pages, {})) {
+        const auto [entry, isNew] = m_pages.try_emplace(page);
+        if (isNew) entry->second.reading = std::async(std::launch::async, DecodeAtlasPage, page);
+        entry->second.lastDrawn = m_frame + kFramesExpected;
+    }
+    for (auto& [page, resident] : m_pages) {
+        if (IsReady(resident.reading)) FinishReading(resident, page);
+    }
 }
 
 void Presenter::Upload(Resident& resident, Bitmap& bitmap) {
-    if (!resident.texture) {
+    if (!resident.texture || bitmap.Rows() > resident.rows) {
+        const int rows = std::min((bitmap.Rows() / kGrowthRows + 1) * kGrowthRows, bitmap.height);
         resident.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+                                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, rows));
         if (!resident.texture) return;
         SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(resident.texture.get(),
                                 m_premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+        resident.rows = rows;
+        resident.vScale = static_cast<float>(bitmap.height) / static_cast<float>(rows);
+        resident.bytes = static_cast<std::size_t>(bitmap.Pitch()) * rows;
         bitmap.MarkChanged(0, bitmap.Rows());
     }
     // A strip at a time, so that no second copy of a whole page is needed.
     for (int row = bitmap.changedBegin; row < bitmap.changedEnd; row += kStripRows) {
         const SDL_Rect strip{0, row, bitmap.width, std::min(kStripRows, bitmap.changedEnd - row)};
         m_strip.assign(&bitmap.At(0, row), &bitmap.At(0, row) + strip.w * strip.h);
-        if (m_premultiplied) std::ranges::transform(m_strip, m_strip.begin(), Premultiply);
+        if (m_premultiplied) {
+            for (Color32& texel : m_strip) texel = Premultiply(texel);
+        }
         SDL_UpdateTexture(resident.texture.get(), &strip, m_strip.data(), bitmap.Pitch());
     }
     bitmap.changedBegin = bitmap.changedEnd = 0;
-    resident.bytes = bitmap.texels.size() * sizeof(Color32);
 }
 
 void Presenter::ReleaseIdlePages() {

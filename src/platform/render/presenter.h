@@ -1,7 +1,8 @@
-// Puts draw lists on a window. Atlas pages are read when they are first drawn, and let go again once they
-// have not been drawn for a while.
+// Puts draw lists on a window. Atlas pages are read when they are first drawn, or in the background if they
+// were announced, and let go again once they have not been drawn for a while.
 #pragma once
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -32,14 +33,19 @@ public:
 private:
     struct Resident {
         SdlPointer<SDL_Texture> texture;
+        std::future<Bitmap> reading;
+        int rows = 0;
+        float vScale = 1;  // the page's full height over `rows`
         std::size_t bytes = 0;
-        long lastDrawn = 0;
+        long lastDrawn = 0;  // lies ahead for a page that is expected
     };
 
-    void ConvertVertices(const DrawList& list);
+    void ConvertVertices(const DrawList& list, const DrawList::Batch& batch, float vScale);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
-    SDL_Texture* TextureOf(PageId page);
+    const Resident& MakeResident(PageId page);
     void Upload(Resident& resident, Bitmap& bitmap);
+    void FinishReading(Resident& resident, PageId page);
+    void ReadExpectedPages();
     void ReleaseIdlePages();
 
     SdlPointer<SDL_Renderer> m_renderer;

@@ -40,6 +40,10 @@ struct Sprite {
 // None when there is no such sprite. Reads no picture, needs no engine, and any thread may call it.
 Sprite LoadSprite(std::string_view path);
 
+// Has the sprite's page read in the background, so that no frame waits for it if it is drawn in the next few
+// seconds.
+void LoadPageAhead(const Sprite& sprite);
+
 // The sprites directly in a folder, by name, with numbers in counting order ("2" before "10").
 std::vector<Sprite> LoadSprites(std::string_view folder);
 

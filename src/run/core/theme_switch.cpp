@@ -10,6 +10,7 @@
 #include "run/scenery/background.h"
 #include "run/scenery/first_ground_tiles.h"
 #include "run/scenery/ground_object.h"
+#include "run/scenery/theme_data.h"
 #include "run/scenery/tunnel.h"
 
 namespace gravelark {
@@ -51,8 +52,9 @@ void ThemeSwitch::ShowTunnel() {
     GameObject& tunnel = m_run.scene.transtionTheme->GetObject();
     tunnel.SetParent(&m_run.scene.groundTransition->GetObject());
     tunnel.SetActive(true);
-    m_run.scene.transtionTheme->Setup(currentThemeBackgroundIndex,
-                                      NextOwnedTheme(GameData().ownThemes(), currentThemeBackgroundIndex));
+    const int next = NextOwnedTheme(GameData().ownThemes(), currentThemeBackgroundIndex);
+    m_run.scene.transtionTheme->Setup(currentThemeBackgroundIndex, next);
+    if (const ThemeData* theme = ElementAt(Themes(), next)) LoadPageAhead(theme->sky);
 }
 
 void ThemeSwitch::HideTunnel() {

@@ -66,10 +66,10 @@ void RunDisplay::BuildPage(const Page& page) {
                                 "clock", "0:0"));
     m_zoneNameText.Set(page, Label(bar, "Zone", page.Pick(Top(0, 80, 280, 34), TopRight(216, 26, 280, 34)),
                                    "", page.Pick(Outlined(26, kCream), Outlined(26, kCream).Right())));
-    DrawLetteringLast(bar);
     btnPause.Set(
         page,
         IconButton(bar, "btnPause", TopRight(12, 8, 72, 72), "pause").OnClick(OpenPauseView).GetTransform());
+    DrawLetteringLast(bar);
     BuildAlerts(page);
 }
 

@@ -52,7 +52,7 @@ void BuildTestScene(GameObject& root, const RunOptions& options) {
     if (!options.tutorial) GameData().SetHasDoneTutorial(true);
     if (options.profile) options.profile(GameData());
     const GameScene scene = BuildGameScene(root);
-    scene.gameplay.hooks().debugLayer = &root.AddComponent<ChosenRoad>(options);
+    ChooseRoad(scene.gameplay, options);
     if (options.extendScene) options.extendScene(scene);
 }
 
@@ -114,6 +114,10 @@ PlacementObjectInfo Pickup(int column, BonusType form, int row) {
 void BuyBonusLevel(UserData& profile, BonusType form, int level) {
     for (int i = 0; i < kUpgradesPerForm; ++i)
         profile.boughtSkillUpgrades()[UpgradeIndex(form, i)] = i <= level;
+}
+
+void ChooseRoad(Gameplay& gameplay, const RunOptions& options) {
+    gameplay.hooks().debugLayer = &gameplay.GetObject().AddComponent<ChosenRoad>(options);
 }
 
 RunPlayer::RunPlayer(RunOptions options)

@@ -70,6 +70,10 @@ struct RunOptions {
 // Buys a form's upgrades up to that level, -1 (none) to 3. For `RunOptions::profile`.
 void BuyBonusLevel(UserData& profile, BonusType form, int level);
 
+// Gives any scene the horde, the levels, the first tunnel and the god mode of the options. A horde that
+// already stands in the menu changes only with `Gameplay::CreateInitZombie`.
+void ChooseRoad(Gameplay& gameplay, const RunOptions& options);
+
 class RunPlayer : public HeadlessPlayer {
 public:
     // Leaves the run in its menu state.
