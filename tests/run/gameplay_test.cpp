@@ -319,6 +319,19 @@ TEST(RunForms, TheWorldFreezesForTheAnnouncementAndTheFormEndsOnASafeRoad) {
     EXPECT_EQ(player.Units(), 4);
 }
 
+TEST(RunForms, AFormThatEndsAtTheFarSideOfAWideGapDoesNotDropTheHordeIntoIt) {
+    const LevelConfig rooftops = road::Level("000011111111......." + std::string(60, '1'));
+    RunPlayer player({.units = 1, .levels = {rooftops}, .tunnelsPassed = 19});
+    player.PlayAndSettle();
+    player.Become(BonusType::Tsunami);
+    ASSERT_TRUE(player.Until([&] {
+        const HoleObject* hole = player.Game().FindKillerHole();
+        return hole && hole->mapPos().x < -5.5f;
+    }));
+    player.Game().run().forms.End();
+    EXPECT_TRUE(Bot(player).PlayFor(3));
+}
+
 TEST(RunForms, NothingOfAFormOutlivesItsRun) {
     for (const float secondsInForm : {0.5f, 4.f}) {
         RunPlayer player({.units = 3, .tunnelsPassed = 1, .extendScene = AddScreens});

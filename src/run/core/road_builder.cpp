@@ -157,7 +157,9 @@ void RoadBuilder::MakeSafeNextArea() {
     WorldObjectPreloader::QueryActivated(holes);
     for (const Handle<HoleObject>& hole : holes) {
         const float x = hole->mapPos().x;
-        if (x < kSafeBehind || x >= limit) continue;
+        // A wide hole can begin far behind the horde and still lie under its head.
+        const bool passed = x < kSafeBehind && x + hole->mapSize().x < 0;
+        if (passed || x >= limit) continue;
         m_run.spawner.PlaceGround({x, -GroundBufferObject::kRise}, hole->mapSize());
     }
     MakePlacementsSafe(m_workingLevelConfig.PlacementObjects, limit);

@@ -18,6 +18,7 @@ constexpr float kForesightSeconds = 2.5f;
 constexpr int kTouchLatency = 2;
 constexpr int kLookInterval = 6;
 constexpr int kLeastSlack = 3;
+constexpr int kMostSlack = 5;
 constexpr int kPatience = 20;
 constexpr int kPushingPatience = 240;
 
@@ -154,8 +155,9 @@ bool Bot::Blocked() const {
     return m_now - m_lastAdvance > kPatience;
 }
 
+// A novice does not know how unsteady the finger is, and leaves no more room for it than a practised player.
 int Bot::Slack() const {
-    return std::max(InFrames(2.5f * m_skill.errorSeconds), kLeastSlack);
+    return std::clamp(InFrames(2.5f * m_skill.errorSeconds), kLeastSlack, kMostSlack);
 }
 
 int Bot::DrawError() {

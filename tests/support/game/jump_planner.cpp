@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kFrame = HeadlessPlayer::kFrame;
 constexpr float kDeath = -2000;
+constexpr float kNearMiss = 10;  // for each map unit of height
 constexpr float kBlocked = -6;
 constexpr float kBlindLanding = -5;
 constexpr float kBlindFrame = -0.25f;
@@ -24,6 +25,12 @@ constexpr float kHighestClimb = 2.6f;
 constexpr int kRecoveryFrames = 3;
 constexpr int kFullHold = 27;
 
+// The far side of a gap may be nearer than guessed. Of two deaths the later and higher one is therefore the
+// better, whatever coins lie on the way.
+float Death(int step, float y) {
+    return kDeath + static_cast<float>(step) + kNearMiss * (y - kDeathDepth);
+}
+
 float ArcHeight(float baseSeconds, float launchSpeed, int hold, int age) {
     const float seconds = baseSeconds + 1.1f * static_cast<float>(std::min({hold, age, kFullHold})) * kFrame;
     const float t = static_cast<float>(age) * kFrame;
@@ -36,7 +43,7 @@ JumpPlanner::JumpPlanner(const RoadAhead& road, BonusType form, int slack)
     : m_road(road),
       m_form(form),
       m_slack(slack),
-      m_holdSlack(std::max(slack - 2, 1)),
+      m_holdSlack(std::max(slack - 1, 1)),
       m_holds{1, 7, 12, 17, 22, kFullHold + slack} {
     // A ninja that holds on jumps again in the air.
     if (form == BonusType::Ninja) m_holds.insert(m_holds.end(), {kFullHold + 14, 2 * kFullHold + slack});
@@ -107,9 +114,9 @@ float JumpPlanner::Fall(int step, float y, float speed) const {
 }
 
 std::optional<float> JumpPlanner::Arrival(int step, float before, float y) const {
-    if (y < kDeathDepth) return kDeath;
+    if (y < kDeathDepth) return Death(step, y);
     if (y > Floor(step)) return std::nullopt;
-    return y <= before && before >= Floor(step) - kLedgeGrip ? Landing(step) : HitWall(step, Floor(step - 1));
+    return y <= before && before >= Floor(step) - kLedgeGrip ? Landing(step) : HitWall(step, y);
 }
 
 // The next jump cannot begin at once.
@@ -129,8 +136,8 @@ float JumpPlanner::UnsteadyFlight(int step, int age, float fromY, int hold) cons
     return (held(hold - m_holdSlack) + held(hold + m_holdSlack)) / 2;
 }
 
-float JumpPlanner::HitWall(int step, float floorBefore) const {
-    return Floor(step) - floorBefore > kHighestClimb ? kDeath : kBlocked + Value(step);
+float JumpPlanner::HitWall(int step, float y) const {
+    return Floor(step) - Floor(step - 1) > kHighestClimb ? Death(step, y) : kBlocked + Value(step);
 }
 
 float JumpPlanner::RunOn(int step) const {

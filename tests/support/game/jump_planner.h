@@ -37,7 +37,7 @@ private:
     // air.
     std::optional<float> Arrival(int step, float before, float y) const;
     float Landing(int step) const;
-    float HitWall(int step, float floorBefore) const;
+    float HitWall(int step, float y) const;
     float RunOn(int step) const;
     // What a jump is worth that was meant for `step` or later, and comes `delay` frames after it.
     float Delayed(int step, int delay, std::size_t hold) const;
