@@ -14,6 +14,7 @@
 #include "frontend/classic/market_screen.h"
 #include "frontend/startup/camera_control.h"
 #include "frontend/startup/ui_loading.h"
+#include "frontend/widgets/steer_point.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "run/debug/camera_shakes.h"
@@ -36,7 +37,7 @@ constexpr Vector2 kEffectSpot{420, 90};
 constexpr float kShakeMagnitude = 24;  // world units, enough to be seen
 constexpr Vector2 kButtonSize{136, 52};
 
-// A coin that bobs and spins, and a flip book of the hats.
+// A coin that bobs and spins, a flip book of the hats, and a steering point.
 void AddOrnaments(GameObject& road) {
     auto& motion = Icon(road, "Rotate", At(-150, 250, 80, 80), "gold").GetObject().AddComponent<Rotate>();
     motion.doLevitate = motion.doRotate = true;
@@ -47,6 +48,10 @@ void AddOrnaments(GameObject& road) {
     auto& flipBook = Icon(road, "MAnim", At(-150, 110, 90, 90), Sprite{}).GetObject().AddComponent<MAnim>();
     flipBook.SetSpritesSequence("run/hats");
     flipBook.SetLocalSpeed(0.25f);
+
+    Image& outer = Icon(road, "SteerPoint", At(-20, 250, 90, 90), "sprites/circle");
+    Image& inner = Icon(outer, "Inner", At(0, 0, 44, 44), "sprites/circle");
+    outer.GetObject().AddComponent<SteerPoint>(outer, inner).outCircle()->SetAlpha(0.4f);
 }
 
 }  // namespace
