@@ -145,7 +145,7 @@ void BuildGiant(GameObject& object) {
         if (std::ssize(flames) != GiantZObject::kFirstUpgradedFlame + 1) continue;
         SkeletonAnimation& fire = AddFigure(flame, "rigs/flame");
         fire.GetTransform().SetAnchoredPosition(area.Center() - flame.GetTransform().AnchoredPosition());
-        fire.GetTransform().SetDepth(1);
+        fire.GetTransform().SetDepth(-1);
     }
 }
 

@@ -87,12 +87,14 @@ TEST(FilmShots, Forms) {
         player.PlayAndSettle();
         player.Game().OnGainBonus(form);
         Film(player, name + "-entrance", kWholeScreen, 16);
-        PlaceOnRoad(player, road::Humans(5, 2));
+        PlaceOnRoad(player, road::Humans(3, 2));
         player.Seconds(0.3f);
         Film(player, name + "-pedestrians", kStreet, 12);
-        PlaceOnRoad(player, road::Vehicle(5, road::kCar));
+        PlaceOnRoad(player, road::Vehicle(3, road::kCar));
         player.Seconds(0.3f);
         Film(player, name + "-car", kStreet, 12);
+        player.Jump();
+        Film(player, name + "-jump", kStreet, 7);
     }
 }
 
@@ -106,7 +108,8 @@ TEST(FilmShots, Views) {
     player.WaitAndTap("btn_shop");
     Film(player, "shop-opens", kWholeScreen, 2);
     player.Back();
-    player.WaitAndTap("btnPlay");
+    player.Settle();
+    player.Tap("btnPlay");
     Film(player, "run-starts", kWholeScreen, 10);
     player.WipeOut(12, 80);
     player.WaitAndTap("btnSkip");

@@ -59,6 +59,7 @@ TEST_F(ShopShots, ThemesUpgradesAndOffers) {
     Choose("Item 3");
     ShootEveryShape(*this, "shop-upgrade-blocked");
     Choose("btn_close");
+    GameData().SetGold(0);
     Choose("Item 2");
     Choose("btn_upgrade");
     ShootEveryShape(*this, "shop-no-gold");

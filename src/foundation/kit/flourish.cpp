@@ -50,6 +50,12 @@ void Bob(Parent object, float height, float seconds) {
     });
 }
 
+void Slide(Parent object, Vector2 by, float seconds) {
+    const Vector2 start = object->GetTransform().AnchoredPosition();
+    object->AddComponent<Cycle>(
+        seconds, [start, by](Transform& t, float phase) { t.SetAnchoredPosition(start + by * phase); });
+}
+
 void Spin(Parent object, float secondsPerTurn) {
     object->AddComponent<Cycle>(secondsPerTurn,
                                 [](Transform& t, float phase) { t.SetLocalRotation(-360 * phase); });

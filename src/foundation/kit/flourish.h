@@ -10,6 +10,8 @@ namespace gravelark::kit {
 Component& Pulse(Parent object, float amount = 0.05f, float seconds = 1.1f);
 void Sway(Parent object, float degrees = 5, float seconds = 1.8f);
 void Bob(Parent object, float height = 6, float seconds = 1.6f);
+// Over and over, from where it stands.
+void Slide(Parent object, Vector2 by, float seconds);
 // Clockwise.
 void Spin(Parent object, float secondsPerTurn);
 

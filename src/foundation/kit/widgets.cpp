@@ -173,8 +173,8 @@ Button& IconButton(Parent parent, std::string_view name, const Place& place, std
 Button& TileButton(Parent parent, std::string_view name, const Place& place, std::string_view icon,
                    std::string_view caption, Tone tone) {
     Button& button = AddButton(parent, name, place, ButtonSprite(tone), ButtonSprite(Tone::Grey));
-    Icon(button, "Icon", Share({0.1f, 0.27f}, {0.9f, 1.02f}), icon);
-    Label(button, "Label", Share({0.04f, 0.1f}, {0.96f, 0.38f}), caption, Outlined(SizeOf(button).y * 0.2f));
+    Icon(button, "Icon", Share({0.1f, 0.33f}, {0.9f, 0.95f}), icon);
+    Label(button, "Label", Share({0.07f, 0.11f}, {0.93f, 0.38f}), caption, Outlined(SizeOf(button).y * 0.2f));
     return button;
 }
 

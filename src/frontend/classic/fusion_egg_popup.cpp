@@ -23,7 +23,7 @@ void FusionEntry::Build(GameObject& object) {
     auto& entry = object.AddComponent<FusionEntry>();
     entry.m_button = object.AddComponent<Button>().SetPressedScale(0.97f);
     entry.m_picture = Icon(object, "Bird", Left(14, 3, 80, 74), Sprite{});
-    entry.m_nameText = Label(object, "Name", Fill(106, 10, 80, 56), "", Outlined(26).Left());
+    entry.m_nameText = Label(object, "Name", Fill(106, 10, 80, 56), "", Body(26, kPurple).Left());
     entry.m_pips.Build(object, BottomLeft(106, 20, 280, 28), kFusionPipGroups);
     entry.m_subLayer =
         Label(object, "Spare", TopRight(14, 12, 70, 28), "spare", Body(19, kBrown).Right()).GetObject();
@@ -59,7 +59,7 @@ void FusionEggPopup::BuildSides(GameObject& bench) {
         Icon(well, "Nest", Bottom(0, 42, 120, 48), "sprites/classic/egg/nest");
         GameObject& layer = Group(well, "Selected");
         side = {layer, Icon(layer, "Bird", Top(0, 14, 100, 92), Sprite{}),
-                Label(layer, "Name", BottomBand(8, 32, 8), "", Outlined(24))};
+                Label(layer, "Name", BottomBand(8, 32, 8), "", Body(24))};
         x = kSideOffset;
     }
     Icon(bench, "Plus", Top(0, 72, 42, 42), "plus");

@@ -14,7 +14,7 @@ void CollapsibleRow::BuildCard() {
 
     m_iconImage =
         Icon(Panel(row, "Frame", TopLeft(14, 19, 116, 116), Surface::Well), "Icon", Fill(9), Sprite{});
-    m_nameText = Label(row, "Name", TopBand(14, 38), "", Outlined(28).Left());
+    m_nameText = Label(row, "Name", TopBand(14, 38), "", Body(30, kPurple).Left());
     m_descText = Label(row, "Description", TopBand(52, 50), "", Body(20).Left());
     // Both stretch from beside the picture to the right edge, or to the caret.
     const auto span = [](Text& text, float right) {

@@ -55,7 +55,7 @@ MarketUpgradeEntry& MarketUpgradeEntry::Build(Parent group, int position) {
     auto& entry = tile.GetObject().AddComponent<MarketUpgradeEntry>();
     entry.m_button = tile;
     entry.m_iconImage = Icon(tile, "Icon", Top(0, 10, 78, 78), Sprite{});
-    entry.m_nameText = Label(tile, "Name", TopBand(88, 28, 7), "", Outlined(19));
+    entry.m_nameText = Label(tile, "Name", TopBand(88, 28, 7), "", Body(20));
     entry.m_potionRequiteText = Label(tile, "Requirement", BottomBand(13, 20, 7), "", Body(15, kBrown));
     entry.m_lockLayer = Icon(tile, "Lock", Top(32, 48, 40, 40), "lock").GetObject();
     return entry;

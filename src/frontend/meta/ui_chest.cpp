@@ -54,8 +54,8 @@ void UIChest::BuildChest(Parent stage) {
 
     m_closedLook = Group(stage, "closed", At(0, 0, 280, 280));
     Icon(*m_closedLook, "glow", Fill(-60), "sprites/ui/decor/glow").SetColor(kPurple);
-    Sway(Icon(*m_closedLook, "chest", Fill(), "chest"), 4, 0.9f);
-    m_openLook = Icon(stage, "open", chest, "sprites/ui/chest_empty").GetObject();
+    Sway(Icon(*m_closedLook, "chest", Fill(), "sprites/ui/chest/closed"), 4, 0.9f);
+    m_openLook = Icon(stage, "open", chest, "sprites/ui/chest/open").GetObject();
 
     buffSprite = Icon(stage, "prize", prize, Sprite());
     buffRewardSprite1 = Icon(stage, "prize_1", prize, Sprite());

@@ -45,7 +45,7 @@ void UICoinOffer::AddItem(std::string_view name, std::string_view icon, std::str
     GameObject& words = Group(card, "Words");
     PutBothWays(words, Share({0, 0.03f}, {1, 0.46f}, 12), Share({0.42f, 0.05f}, {1, 0.82f}, 12));
     m_items.push_back(
-        {card, Label(words, "Description", Share({0, 0.3f}, {1, 1}), description, Outlined(28).Wrapped()),
+        {card, Label(words, "Description", Share({0, 0.3f}, {1, 1}), description, Outlined(32).Wrapped()),
          Label(words, "Price", Share({0, 0}, {1, 0.3f}), price, Outlined(20, kCream))});
 }
 

@@ -1,6 +1,6 @@
 #include "frontend/widgets/common_popup.h"
 
-#include "foundation/kit/screens.h"
+#include "foundation/kit/kit.h"
 
 namespace gravelark {
 
@@ -9,9 +9,10 @@ void CommonPopup::Build(GameObject& object) {
     Put(object, Fill());
     object.GetTransform().SetSortingOrder(sorting::kOverlays);
     auto& popup = object.AddComponent<CommonPopup>();
-    const DialogParts dialog = Dialog(object, Sized(490, 340), "", {.closeButton = false});
+    const DialogParts dialog = Dialog(object, Sized(490, 400), "", {.closeButton = false});
     popup.m_headerText = dialog.title;
-    popup.m_msgText = Label(dialog, "lblMessage", Fill(0, 0, 0, 84), "", Body(28));
+    Sway(Icon(dialog, "Mascot", Top(0, 0, 110, 110), "zombie"));
+    popup.m_msgText = Label(dialog, "lblMessage", Fill(0, 112, 0, 84), "", Body(28));
     GameObject& buttons = Row(dialog, "Buttons", BottomBand(0, 72));
     popup.m_cancelButton = TextButton(buttons, "btnCancel", Sized(200, 72), "CANCEL", Tone::Red);
     popup.m_okButton = TextButton(buttons, "btnOK", Sized(200, 72), "OK");

@@ -199,8 +199,11 @@ float DragonController::ChopX(float dtTime) {
 void DragonController::ShowSegments() {
     const int headSlot = GetHeadZombieIdx();
     int remaining = CountZombie();
+    const DragonLook* ahead = nullptr;
     ForEachUnit([&](ZombieObject& unit, int slot) {
-        static_cast<DragonObject&>(unit).look->Show(slot - headSlot, --remaining == 0);
+        DragonLook& look = *static_cast<DragonObject&>(unit).look;
+        look.Show(slot - headSlot, ahead, --remaining == 0);
+        ahead = &look;
     });
 }
 

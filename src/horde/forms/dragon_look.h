@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/math.h"
 
 namespace gravelark {
 
@@ -12,12 +13,13 @@ public:
     // `figure` is the segment's skeleton, and `back` its outline, which lies behind every segment.
     DragonLook(SkeletonAnimation& figure, SkeletonAnimation& back);
 
-    // `slotsBehindHead` is 0 for the head.
-    void Show(int slotsBehindHead, bool last);
+    // `ahead` is the segment before this one, already shown; the head has none.
+    void Show(int slotsBehindHead, const DragonLook* ahead, bool last);
 
 private:
     Handle<SkeletonAnimation> m_figure;
     Handle<SkeletonAnimation> m_back;
+    Vector2 m_middle{};
 };
 
 }  // namespace gravelark

@@ -13,6 +13,8 @@ using namespace kit;
 
 constexpr float kLeaveSeconds = 0.5f;
 constexpr float kOffScreenX = 900;
+constexpr float kTrimWidth = 16;
+constexpr float kStreakSeconds = 0.45f;
 
 void FlyIn(GameObject& band, GameObject& figure) {
     Tween::CancelAll(band);
@@ -21,6 +23,14 @@ void FlyIn(GameObject& band, GameObject& figure) {
     figure.GetTransform().SetAnchoredPosition({-kOffScreenX, 0});
     Tween::Scale(band, {1, 1}, 0.25f).SetEase(Ease::OutBack);
     Tween::MoveAnchored(figure, {}, 0.45f).SetEase(Ease::OutBack);
+}
+
+// Speed lines that rush along the band: they are one tile longer than it, and loop by that tile.
+void AddStreaks(GameObject& band) {
+    const Sprite sprite = LoadSprite("sprites/ui/banner/streaks");
+    GameObject& streaks = Group(band, "Streaks", Fill(0, kTrimWidth, -sprite.size.x, kTrimWidth));
+    streaks.AddComponent<Image>(sprite, Image::Mode::Tiled).SetTouchTarget(false);
+    Slide(streaks, {-sprite.size.x, 0}, kStreakSeconds);
 }
 
 // Quickly, since the run goes on behind it.
@@ -39,22 +49,17 @@ TransformView& TransformView::Build(GameObject& canvas) {
 }
 
 void TransformView::BuildPage(const Page& page) {
-    const float height = page.Pick(230.f, 150.f);
-    const float middle = page.Pick(0.57f, 0.58f);
+    const float height = page.Pick(210.f, 124.f);
+    // High enough to leave the giant's entrance in sight.
+    const float middle = page.Pick(0.57f, 0.67f);
     GameObject& banner = Group(page, "Banner", {{0, middle}, {1, middle}, {}, {0, height}});
 
     GameObject& band = Group(banner, "Band", Fill(-40, 0, -40, 0));
     band.GetTransform().SetLocalRotation(page.Pick(5.f, 2.f));
-    const auto stripe = [&](std::string_view name, float inset, Color color) {
-        Image& image = Panel(band, name, Fill(0, inset, 0, inset), Surface::Plain);
-        image.SetColor(color);
-        image.SetTouchTarget(false);
-    };
-    stripe("Outline", 0, kInk);
-    stripe("Trim", 4, kGold);
-    stripe("Cloth", 12, kNight);
+    band.AddComponent<Image>(LoadSprite("sprites/ui/banner/cloth")).SetTouchTarget(false);
+    AddStreaks(band);
 
-    GameObject& figure = Group(banner, "Figure", Sized(height * 1.15f, height * 1.15f));
+    GameObject& figure = Group(banner, "Figure", Sized(height * 1.2f, height * 1.2f));
     Sunburst(figure, "Rays", Fill(-height / 2));
     auto& panel = UIBonusEffectPanelController::Build(figure, Fill());
     Pulse(panel, 0.05f, 0.5f);

@@ -172,7 +172,8 @@ void BuildCoin(GameObject& object) {
 }
 
 void BuildPlusOneBubble(GameObject& object) {
-    AddLettering(object, "+1", {{-30, -18}, {60, 36}}, kit::Outlined(26, kit::kGold));
+    // Its path runs under the coin, which for most coins is inside the road.
+    AddLettering(object, "+1", {{-30, 76}, {60, 36}}, kit::Outlined(26, kit::kGold));
 }
 
 void BuildPerfectBubble(GameObject& object) {

@@ -46,6 +46,10 @@ constexpr float kOutline = 4;
 // A unit dies 3 map units under the road, by which depth the mist must be opaque.
 constexpr float kMistTop = -1.4f * GAME_UNIT;
 
+// How far a hole's object lies under the road, and its sign under the rim.
+constexpr float kHoleDepth = 3.6f * GAME_UNIT;
+constexpr float kSignDrop = 78;
+
 // The strips cover the view wherever they are in their loop, and end as early as that allows.
 constexpr int kStripCount = 5;
 constexpr Vector2 kStripSize = Vector2{4, 11} * GAME_UNIT;
@@ -114,7 +118,17 @@ void BuildHole(GameObject& object) {
     object.SetTag(tags::kHole);
     object.GetTransform().SetPivot(kTopLeft).SetSortingOrder(kHoleOrder);
     AddAt(object, "Shaft", {}).AddComponent<SpriteRenderer>(LoadSprite("sprites/run/pit/hole"));
-    Text& label = AddCaption(object, 2.7f * GAME_UNIT, kit::Body(28, kit::kLilac.WithAlpha(0.45f)));
+
+    const Sprite stones = LoadSprite("sprites/run/pit/wall");
+    GameObject& wall = object.AddChild("Wall");
+    wall.GetTransform().SetAnchors(kTopLeft, {1, 1}).SetPivot(kTopLeft).SetSizeDelta({0, stones.size.y});
+    wall.GetTransform().SetAnchoredPosition({0, kHoleDepth});
+    Paint(wall, stones, Image::Mode::Tiled);
+
+    GameObject& sign = object.AddChild("Sign");
+    sign.GetTransform().SetAnchor({0.5f, 1}).SetAnchoredPosition({0, kHoleDepth - kSignDrop});
+    sign.AddComponent<SpriteRenderer>(LoadSprite("sprites/run/pit/sign"));
+    Text& label = AddCaption(object, kHoleDepth - kSignDrop, kit::Body(22, kit::kCream));
     label.GetTransform().SetSortingOrder(kHoleLabelOrder);
     object.AddComponent<HoleObject>().m_valueText = label;
 }
@@ -175,6 +189,20 @@ void BuildTheme(GameObject& object, const ThemeData& theme) {
     }
     for (const ThemeData::Row& row : theme.rows) AddRow(object, row);
 }
+
+// Only the road shakes. What lies behind it goes down with it, or a gap would open between the two.
+class SinksWithRoad : public Component {
+public:
+    explicit SinksWithRoad(Transform& road) : m_road(road) {}
+
+private:
+    void LateUpdate() override {
+        const Vector2 place{0, std::min(m_road->AnchoredPosition().y, 0.f)};
+        if (place != GetTransform().AnchoredPosition()) GetTransform().SetAnchoredPosition(place);
+    }
+
+    Handle<Transform> m_road;
+};
 
 // From `top` pixels above the road down to the bottom of the screen.
 void AddPitLayer(GameObject& canvas, std::string name, std::string_view sprite, float top, int order) {
@@ -268,9 +296,12 @@ void RegisterSceneryTemplates() {
 }
 
 void BuildScenery(GameObject& canvas, RunScene& scene) {
-    scene.parentTheme = canvas.AddChild("Themes");
+    GameObject& backdrop = canvas.AddChild("Backdrop");
+    backdrop.GetTransform().Stretch();
+    backdrop.AddComponent<SinksWithRoad>(*scene.objectHolder);
+    scene.parentTheme = backdrop.AddChild("Themes");
     scene.parentTheme->GetTransform().Stretch().SetSortingOrder(kThemeOrder);
-    AddPitLayer(canvas, "Pit", "sprites/run/pit/back", 0, kPitOrder);
+    AddPitLayer(backdrop, "Pit", "sprites/run/pit/back", 0, kPitOrder);
     AddPitLayer(canvas, "Mist", "sprites/run/pit/mist", kMistTop, kMistOrder);
 
     GameObject& holder = scene.objectHolder->GetObject();

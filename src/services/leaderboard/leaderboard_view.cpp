@@ -79,9 +79,11 @@ UILeaderBoardScrollViewAdapter& UILeaderBoardScrollViewAdapter::Build(GameObject
          .spacing = {6, 6},
          .padding = 6});
     list.Parameters().data.SetCreator([&list](int index) { return list.CreateNewModel(index); });
-    list.m_emptyNote =
-        Label(well, "Empty", Fill(30), "No scores yet.\nFinish a run to get on the board!", Body(24))
-            .GetObject();
+    GameObject& note = Group(well, "Empty", Sized(400, 220));
+    Sunburst(note, "Light", Top(0, -35, 210, 210), kCream);
+    Icon(note, "Trophy", Top(0, 10, 120, 120), "trophy");
+    Label(note, "Label", BottomBand(0, 70), "No scores yet.\nFinish a run to get on the board!", Body(24));
+    list.m_emptyNote = note;
 
     GameObject& own = Group(dialog, "OwnEntry", BottomBand(0, kEntryHeight));
     BuildEntry(own, Surface::CardGreen, 120);
