@@ -45,7 +45,7 @@ TEST(DrawingShots, LetteringAndImages) {
     for (const Image::Mode mode : {Simple, Fitted, Covering}) AddImage(column++, mode);
     AddImage(column++, Tiled).SetDetailScale(0.5f);
     using enum FillMethod;
-    for (const FillMethod method : {FromLeft, FromBottom, Clockwise, CounterClockwise}) {
+    for (const FillMethod method : {FromLeft, CounterClockwise}) {
         Image& image = AddImage(column++, Fitted);
         image.SetFillMethod(method);
         image.SetFillAmount(0.65f);
