@@ -102,7 +102,8 @@ void Gameplay::OnTapUp(int) {
 }
 
 void Gameplay::OnGUI() {
-    BasePlayerObject* head = hooks().debugLayer && IsPlaying() ? GetHeadZombie() : nullptr;
+    const RunDebugLayer* debug = hooks().debugLayer;
+    BasePlayerObject* head = debug && debug->ShowsHeadInfo() && IsPlaying() ? GetHeadZombie() : nullptr;
     if (!head) return;
     const Vector2 velocity = head->rigidbody2D().velocity();
     Gui::TextArea(fmt::format(

@@ -35,6 +35,8 @@ public:
     virtual int GetInitZom() const = 0;
     // The number of tunnels that a run starts with behind it.
     virtual int FirstTunnel() const { return 0; }
+    // Whether the head's place and speed are written over the run.
+    virtual bool ShowsHeadInfo() const { return false; }
     virtual void SetChopX(float v) = 0;
     // True when it has filled `level`, in which vehicles are car ids and bonuses are forms already.
     virtual bool LoadDebugMap(LevelConfig& level) = 0;

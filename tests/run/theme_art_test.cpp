@@ -61,6 +61,24 @@ TEST(ThemeArt, ATunnelLeadsFromThisThemesGateToThatOfTheNextOwned) {
     }
 }
 
+TEST(ThemeArt, NoGapOpensBetweenTheSceneryAndAShakingRoad) {
+    RunPlayer player;
+    player.PlayAndSettle();
+    const Transform& road = player.Game().objectHolder();
+    const Transform& scenery = player.Game().scene().parentTheme->GetTransform();
+    const float rest = road.Position().y;
+    const float distance = scenery.Position().y - rest;
+    player.Game().DoShake(1);
+    float lowest = rest;
+    for (int frame = 0; frame < 70; ++frame) {
+        player.Frames();
+        lowest = std::min(lowest, road.Position().y);
+        EXPECT_LE(scenery.Position().y - road.Position().y, distance + 0.01f);
+    }
+    EXPECT_LT(lowest, rest - 10);
+    EXPECT_NEAR(scenery.Position().y - rest, distance, 0.01f);
+}
+
 TEST(ThemeArt, EveryBirdFliesAndHasAPortrait) {
     RunPlayer player;
     for (int bird = 0; bird <= 21; ++bird) {

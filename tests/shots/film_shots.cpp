@@ -18,7 +18,7 @@ struct Framing {
     int left, top, width, height, columns, rows;
 };
 
-constexpr Framing kCloseUp{320, 250, 320, 180, 4, 5};
+constexpr Framing kCloseUp{240, 250, 320, 180, 4, 5};
 constexpr Framing kStreet{240, 210, 640, 220, 2, 4};
 constexpr Framing kWholeScreen{0, 0, 960, 540, 3, 4};
 
@@ -59,7 +59,7 @@ TEST(FilmShots, PlainHorde) {
         player.Seconds(1);
     }
     player.Place(road::OncomingCar(0));
-    player.Seconds(0.9f);
+    player.Seconds(1.6f);
     Film(player, "oncoming", kCloseUp, 4);
 }
 
@@ -95,6 +95,8 @@ TEST(FilmShots, Forms) {
         Film(player, name + "-car", kStreet, 12);
         player.Jump();
         Film(player, name + "-jump", kStreet, 7);
+        player.Game().OnEndBonus();
+        Film(player, name + "-end", kStreet, 4);
     }
 }
 

@@ -128,7 +128,7 @@ void MarketBirdPanel::ReloadEquipedBird() {
     const std::array equipped{GameData().equipedBird0(), GameData().equipedBird1()};
     for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
         const Sprite picture = BirdSprite(equipped[slot]);
-        m_slots[slot].name->SetText(picture ? BirdName(equipped[slot]) : "Empty nest");
+        m_slots[slot].name->SetText(BirdName(equipped[slot]));
         m_slots[slot].picture->SetSprite(picture);
         m_slots[slot].picture->GetObject().SetActive(static_cast<bool>(picture));
     }

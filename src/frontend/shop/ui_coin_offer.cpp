@@ -43,9 +43,11 @@ void UICoinOffer::AddItem(std::string_view name, std::string_view icon, std::str
     Icon(card, "Video", TopRight(10, 10, 44, 44), "video");
 
     GameObject& words = Group(card, "Words");
-    PutBothWays(words, Share({0, 0.03f}, {1, 0.46f}, 12), Share({0.42f, 0.05f}, {1, 0.82f}, 12));
+    // Of one height, so that the price stays with its offer on a tall card.
+    PutBothWays(words, {{0, 0.25f}, {1, 0.25f}, {}, {-24, 136}},
+                {{0.42f, 0.44f}, {1, 0.44f}, {}, {-24, 124}});
     m_items.push_back(
-        {card, Label(words, "Description", Share({0, 0.3f}, {1, 1}), description, Outlined(32).Wrapped()),
+        {card, Label(words, "Description", Share({0, 0.3f}, {1, 1}), description, Outlined(30).Wrapped()),
          Label(words, "Price", Share({0, 0}, {1, 0.3f}), price, Outlined(20, kCream))});
 }
 

@@ -9,6 +9,7 @@
 #include "run/display/run_display.h"
 #include "run/display/transform_view.h"
 #include "run/gameplay.h"
+#include "run/objects/object_helpers.h"
 #include "run/world/base_controller.h"
 #include "run/world/base_player_object.h"
 
@@ -65,6 +66,7 @@ void FormSwitch::HandOver(BonusType form) {
     ActivateOnly(form);
     const BasePlayerObject* head = current().GetHeadZombie();
     const Vector2 position = head ? head->mapPos() : Vector2{m_run.scroll.mapWeight(), 0};
+    if (head) PlayEffect(effects::kFormChange, *head);
     // A giant can have more lives than a horde has slots.
     const int count = std::min(current().CountZombie(), GameDefines::MAX_ZOMBIES);
     current().Clear();

@@ -32,6 +32,7 @@ public:
     bool isFullMapActive() const override { return true; }
     bool isGodMode() const override { return false; }
     int GetInitZom() const override { return -1; }
+    bool ShowsHeadInfo() const override { return true; }
     void SetChopX(float v) override;
     bool LoadDebugMap(LevelConfig& levelConfig) override;
 

@@ -74,8 +74,10 @@ void RunDisplay::BuildPage(const Page& page) {
 }
 
 void RunDisplay::BuildAlerts(const Page& page) {
-    Text& alert = Label(page, "BonusAlert", Anchored({0.5f, page.Pick(0.79f, 0.815f)}, 0, 0, 500, 84), "",
-                        Outlined(68, kGold));
+    // Above the new form's picture, or beside it on the banner.
+    const Place place =
+        page.Pick(Anchored({0.5f, 0.57f}, 0, 190, 500, 84), Anchored({0.5f, 0.67f}, 272, 10, 370, 84));
+    Text& alert = Label(page, "BonusAlert", place, "", Outlined(68, kGold));
     alert.GetObject().SetActive(false);
     m_bonusAlertText.Set(page, alert);
 

@@ -13,6 +13,7 @@ namespace gravelark {
 namespace effects {
 inline constexpr std::string_view kGilded = "goldenObject";
 inline constexpr std::string_view kCoinTaken = "lightGold";
+inline constexpr std::string_view kFormChange = "formChange";
 inline constexpr std::string_view kSaucerLeaves = "saucerLeaves";
 }  // namespace effects
 
