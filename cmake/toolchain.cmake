@@ -8,7 +8,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(GRAVELARK_BAKED_DIR ${CMAKE_BINARY_DIR}/share/gravelark)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Only the fuzzers are built with clang, which also warns about GCC's standard library.
+add_compile_options(-Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Werror> -Wno-missing-field-initializers)
 # GCC 12 reports an overlap that cannot happen in "text" + std::string.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 

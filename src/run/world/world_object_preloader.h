@@ -13,7 +13,7 @@
 
 namespace gravelark {
 
-struct LevelConfig;
+class LevelConfig;
 struct PreloaderInfo;
 
 class WorldObjectPreloader : public Component {
