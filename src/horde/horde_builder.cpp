@@ -131,6 +131,7 @@ void BuildDragon(GameObject& object) {
 }
 
 void BuildGiant(GameObject& object) {
+    constexpr int kBehindVictims = -1;
     AddFrame(object, kGiantSize, tags::kPlayer);
     // With a round front the giant would ride up on every pedestrian, and be unable to jump.
     auto& collider = object.AddComponent<FootedBoxCollider>();
@@ -145,7 +146,7 @@ void BuildGiant(GameObject& object) {
         if (std::ssize(flames) != GiantZObject::kFirstUpgradedFlame + 1) continue;
         SkeletonAnimation& fire = AddFigure(flame, "rigs/flame");
         fire.GetTransform().SetAnchoredPosition(area.Center() - flame.GetTransform().AnchoredPosition());
-        fire.GetTransform().SetDepth(-1);
+        fire.GetTransform().SetSortingOrder(kBehindVictims);
     }
 }
 
