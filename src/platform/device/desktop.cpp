@@ -54,8 +54,9 @@ void SetIcon(SDL_Window* window) {
 // page that was ever read would stay resident.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
-    constexpr int kLargeBytes = 512 << 10;
+    constexpr int kLargeBytes = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBytes);
 #endif
 }
 

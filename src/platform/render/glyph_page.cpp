@@ -33,6 +33,8 @@ const Sprite& GlyphPage::Find(Font& font, char32_t code, float screenSize, float
 
 void GlyphPage::Clear() {
     m_bitmap = {kPageSize, kPageSize};
+    // Untouched, this takes no memory, and a new shelf never has to move the others.
+    m_bitmap.texels.reserve(std::size_t{kPageSize} * kPageSize);
     m_shelves.clear();
     m_sprites.clear();
     m_full = false;
@@ -68,8 +70,9 @@ Sprite GlyphPage::Add(const GlyphShape& shape, int size) {
 
 std::optional<glm::ivec2> GlyphPage::Reserve(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(
-        m_shelves, [&](const Shelf& s) { return s.height == height && s.used + width <= kPageSize; });
+    auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& s) {
+        return s.height >= height && s.height <= height + height / 2 && s.used + width <= kPageSize;
+    });
     if (shelf == m_shelves.end()) {
         const int top = m_bitmap.Rows();
         if (top + height > kPageSize) return std::nullopt;

@@ -11,13 +11,16 @@ namespace gravelark {
 namespace {
 
 // Reading a page again costs a few frames, so idle pages stay long unless memory is short.
-constexpr std::size_t kPageBudgetBytes = 48 << 20;
+constexpr std::size_t kPageBudgetBytes = 50 << 20;
 constexpr long kIdleFrames = 60 * 60;
 constexpr long kIdleFramesOverBudget = 30;
 constexpr long kFramesExpected = 10 * 60;
 constexpr int kStripRows = 32;
-// The glyph page fills from the top, and its texture follows in steps of this many rows.
-constexpr int kGrowthRows = 256;
+// So that pages of about one height, such as the themes', can use each other's textures.
+constexpr int kAtlasRowStep = 256;
+// The glyph page fills from the top, and its texture follows in steps of this many rows. One step holds a
+// run's letters in a window of ordinary size.
+constexpr int kGrowthRows = 768;
 
 // Filtering premultiplied texels keeps the colour of clear ones from darkening a sprite's edge.
 SDL_BlendMode PremultipliedBlend() {
@@ -31,6 +34,10 @@ Color32 Premultiply(Color32 color) {
     if (color.a == 0) return {0, 0, 0, 0};
     const auto scale = [&](int value) { return static_cast<std::uint8_t>((value * color.a + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
 }
 
 bool IsReady(const std::future<Bitmap>& reading) {
@@ -114,11 +121,11 @@ const Presenter::Resident& Presenter::MakeResident(PageId page) {
     Resident& resident = entry->second;
     resident.lastDrawn = m_frame;
     if (page == kGlyphPage) {
-        Upload(resident, EngineLocal<GlyphPage>().Texels());
+        FollowBitmap(resident, EngineLocal<GlyphPage>().Texels());
     } else if (page < kFirstTexturePage) {
         if (isNew || resident.reading.valid()) FinishReading(resident, page);
     } else if (const auto bitmap = EngineLocal<TexturePages>().Find(page)) {
-        Upload(resident, *bitmap);
+        FollowBitmap(resident, *bitmap);
     } else {
         resident.texture.reset();
     }
@@ -127,7 +134,13 @@ const Presenter::Resident& Presenter::MakeResident(PageId page) {
 
 void Presenter::FinishReading(Resident& resident, PageId page) {
     Bitmap bitmap = resident.reading.valid() ? resident.reading.get() : Bitmap{};
-    if (bitmap.texels.empty()) bitmap = ReadAtlasPage(page);
+    if (!bitmap.texels.empty()) {
+        TakeOverIdleTexture(resident, bitmap);
+    } else {
+        bitmap = ReadAtlasPage(page);
+    }
+    if (!resident.texture) MakeTexture(resident, {bitmap.width, RoundUp(bitmap.height, kAtlasRowStep)});
+    bitmap.MarkChanged(0, bitmap.Rows());
     Upload(resident, bitmap);
 }
 
@@ -142,20 +155,41 @@ void Presenter::ReadExpectedPages() {
     }
 }
 
-void Presenter::Upload(Resident& resident, Bitmap& bitmap) {
-    if (!resident.texture || bitmap.Rows() > resident.rows) {
-        const int rows = std::min((bitmap.Rows() / kGrowthRows + 1) * kGrowthRows, bitmap.height);
-        resident.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, rows));
-        if (!resident.texture) return;
-        SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(resident.texture.get(),
-                                m_premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
-        resident.rows = rows;
-        resident.vScale = static_cast<float>(bitmap.height) / static_cast<float>(rows);
-        resident.bytes = static_cast<std::size_t>(bitmap.Pitch()) * rows;
+// Fresh memory for a large texture costs as much as a frame, so an idle page's is taken where it fits.
+void Presenter::TakeOverIdleTexture(Resident& resident, const Bitmap& bitmap) {
+    const auto idle = std::ranges::find_if(m_pages, [&](const auto& entry) {
+        const auto& [page, other] = entry;
+        return page < kGlyphPage && m_frame - other.lastDrawn > kIdleFramesOverBudget &&
+               other.size.x == bitmap.width && other.size.y >= bitmap.height &&
+               other.size.y <= bitmap.height + kAtlasRowStep;
+    });
+    if (idle == m_pages.end()) return;
+    resident.texture = std::move(idle->second.texture);
+    resident.size = idle->second.size;
+    m_pages.erase(idle);
+}
+
+void Presenter::MakeTexture(Resident& resident, glm::ivec2 size) {
+    resident.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    resident.size = resident.texture ? size : glm::ivec2{};
+    if (!resident.texture) return;
+    SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(resident.texture.get(),
+                            m_premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+}
+
+void Presenter::FollowBitmap(Resident& resident, Bitmap& bitmap) {
+    if (bitmap.Rows() > resident.size.y) {
+        MakeTexture(resident, {bitmap.width, std::min(RoundUp(bitmap.Rows(), kGrowthRows), bitmap.height)});
         bitmap.MarkChanged(0, bitmap.Rows());
     }
+    Upload(resident, bitmap);
+}
+
+void Presenter::Upload(Resident& resident, Bitmap& bitmap) {
+    if (!resident.texture) return;
+    resident.vScale = static_cast<float>(bitmap.height) / static_cast<float>(resident.size.y);
     // A strip at a time, so that no second copy of a whole page is needed.
     for (int row = bitmap.changedBegin; row < bitmap.changedEnd; row += kStripRows) {
         const SDL_Rect strip{0, row, bitmap.width, std::min(kStripRows, bitmap.changedEnd - row)};
@@ -170,7 +204,7 @@ void Presenter::Upload(Resident& resident, Bitmap& bitmap) {
 
 void Presenter::ReleaseIdlePages() {
     std::size_t bytes = 0;
-    for (const auto& [page, resident] : m_pages) bytes += resident.bytes;
+    for (const auto& [page, resident] : m_pages) bytes += sizeof(Color32) * resident.size.x * resident.size.y;
     const auto oldest =
         std::ranges::min_element(m_pages, {}, [](auto& entry) { return entry.second.lastDrawn; });
     const long idleLimit = bytes > kPageBudgetBytes ? kIdleFramesOverBudget : kIdleFrames;

@@ -34,15 +34,18 @@ private:
     struct Resident {
         SdlPointer<SDL_Texture> texture;
         std::future<Bitmap> reading;
-        int rows = 0;
-        float vScale = 1;  // the page's full height over `rows`
-        std::size_t bytes = 0;
+        glm::ivec2 size{};   // of the texture
+        float vScale = 1;    // the page's height over the texture's
         long lastDrawn = 0;  // lies ahead for a page that is expected
     };
 
     void ConvertVertices(const DrawList& list, const DrawList::Batch& batch, float vScale);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
     const Resident& MakeResident(PageId page);
+    void TakeOverIdleTexture(Resident& resident, const Bitmap& bitmap);
+    void MakeTexture(Resident& resident, glm::ivec2 size);
+    // For a page that changes, and may grow.
+    void FollowBitmap(Resident& resident, Bitmap& bitmap);
     void Upload(Resident& resident, Bitmap& bitmap);
     void FinishReading(Resident& resident, PageId page);
     void ReadExpectedPages();

@@ -1,6 +1,7 @@
 #include "platform/tween/tween.h"
 
 #include <memory>
+#include <optional>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
@@ -10,11 +11,30 @@ namespace {
 
 // Frame times are floats: sixty frames of 1/60 s must count as a whole second.
 constexpr double kTimeTolerance = 1e-6;
+// Room for this many is made at the start.
+constexpr int kBusyRunTweens = 256;
+
+// What a tween does to its owner's transform. Runs start these all the time, and as closures they would
+// allocate.
+struct Motion {
+    Vector2 (*read)(const Transform&);
+    void (*write)(Transform&, Vector2);
+    Vector2 to;
+    bool snap = false;
+    std::optional<Vector2> from{};
+
+    void Apply(Transform& transform, float t) {
+        if (!from) from = read(transform);
+        const Vector2 value = t == 1 ? to : Lerp(*from, to, t);
+        write(transform, snap ? Vector2{std::round(value.x), std::round(value.y)} : value);
+    }
+};
 
 struct Playback {
     std::uint64_t id = 0;
     Lifetime owner;  // emptied to end the tween
     std::function<void(float)> apply;
+    std::optional<Motion> motion;
     Action onComplete;
     float seconds = 0;
     double elapsed = 0;  // negative during the delay
@@ -30,7 +50,9 @@ struct Playback {
 
         const bool done =
             seconds <= 0 || (passes >= 0 && elapsed + kTimeTolerance >= double{seconds} * passes);
-        if (apply) apply(Eased(ease, done ? (pingPong ? 0.f : 1.f) : Progress()));
+        const float t = Eased(ease, done ? (pingPong ? 0.f : 1.f) : Progress());
+        if (motion) motion->Apply(owner.Owner()->GetTransform(), t);
+        if (apply) apply(t);
         if (!done || !owner.Alive()) return;
         owner = {};
         if (onComplete) onComplete();
@@ -44,10 +66,21 @@ struct Playback {
 
 class TweenRunner : public System {
 public:
-    Playback& Add() {
-        m_playbacks.push_back(std::make_unique<Playback>(Playback{.id = ++m_lastId}));
-        return *m_playbacks.back();
+    TweenRunner() {
+        m_playbacks.reserve(kBusyRunTweens);
+        m_spare.resize(kBusyRunTweens);
+        std::ranges::generate(m_spare, [] { return std::make_unique<Playback>(); });
     }
+
+    Playback& Add() {
+        if (m_spare.empty()) m_spare.push_back(std::make_unique<Playback>());
+        m_playbacks.push_back(std::move(m_spare.back()));
+        m_spare.pop_back();
+        Newest().id = ++m_lastId;
+        return Newest();
+    }
+
+    Playback& Newest() { return *m_playbacks.back(); }
 
     Playback* Find(std::uint64_t id) {
         const auto found =
@@ -66,11 +99,17 @@ public:
         for (std::size_t i = 0, count = m_playbacks.size(); i < count; ++i) {
             if (m_playbacks[i]->owner.Alive()) m_playbacks[i]->Advance();
         }
-        std::erase_if(m_playbacks, [](const auto& playback) { return !playback->owner.Alive(); });
+        for (auto& playback : m_playbacks) {
+            if (playback->owner.Alive()) continue;
+            *playback = {};
+            m_spare.push_back(std::move(playback));
+        }
+        std::erase(m_playbacks, nullptr);
     }
 
 private:
     std::vector<std::unique_ptr<Playback>> m_playbacks;  // by rising id
+    std::vector<std::unique_ptr<Playback>> m_spare;
     std::uint64_t m_lastId = 0;
 };
 
@@ -78,8 +117,9 @@ Playback* Find(std::uint64_t id) {
     return EngineLocal<TweenRunner>().Find(id);
 }
 
-Vector2 Snapped(Vector2 point, bool snap) {
-    return snap ? Vector2{std::round(point.x), std::round(point.y)} : point;
+Tween WithMotion(Tween justBegun, const Motion& motion) {
+    EngineLocal<TweenRunner>().Newest().motion = motion;
+    return justBegun;
 }
 
 Vector2 SplinePoint(const std::vector<Vector2>& points, float t) {
@@ -112,31 +152,28 @@ Tween Tween::DelayedCall(GameObject& owner, float seconds, Action call) {
 }
 
 Tween Tween::MoveAnchored(GameObject& object, Vector2 to, float seconds, bool snapToWholeUnits) {
-    Transform* transform = &object.GetTransform();
-    return Towards(
-        object, to, seconds, [=] { return transform->AnchoredPosition(); },
-        [=](Vector2 at) { transform->SetAnchoredPosition(Snapped(at, snapToWholeUnits)); });
+    return WithMotion(Begin(object, seconds, {}),
+                      {[](const Transform& t) { return t.AnchoredPosition(); },
+                       [](Transform& t, Vector2 at) { t.SetAnchoredPosition(at); }, to, snapToWholeUnits});
 }
 
 Tween Tween::Move(GameObject& object, Vector2 toWorld, float seconds, bool snapToWholeUnits) {
-    Transform* transform = &object.GetTransform();
-    return Towards(
-        object, toWorld, seconds, [=] { return transform->Position(); },
-        [=](Vector2 at) { transform->SetPosition(Snapped(at, snapToWholeUnits)); });
+    return WithMotion(Begin(object, seconds, {}),
+                      {[](const Transform& t) { return t.Position(); },
+                       [](Transform& t, Vector2 at) { t.SetPosition(at); }, toWorld, snapToWholeUnits});
 }
 
 Tween Tween::Rotate(GameObject& object, float toDegrees, float seconds) {
-    Transform* transform = &object.GetTransform();
-    return Towards(
-        object, toDegrees, seconds, [=] { return transform->LocalRotation(); },
-        [=](float degrees) { transform->SetLocalRotation(degrees); });
+    return WithMotion(
+        Begin(object, seconds, {}),
+        {[](const Transform& t) { return Vector2(t.LocalRotation()); },
+         [](Transform& t, Vector2 degrees) { t.SetLocalRotation(degrees.x); }, Vector2(toDegrees)});
 }
 
 Tween Tween::Scale(GameObject& object, Vector2 to, float seconds) {
-    Transform* transform = &object.GetTransform();
-    return Towards(
-        object, to, seconds, [=] { return transform->LocalScale(); },
-        [=](Vector2 scale) { transform->SetLocalScale(scale); });
+    return WithMotion(Begin(object, seconds, {}),
+                      {[](const Transform& t) { return t.LocalScale(); },
+                       [](Transform& t, Vector2 scale) { t.SetLocalScale(scale); }, to});
 }
 
 Tween Tween::MoveSpline(GameObject& object, std::vector<Vector2> points, float seconds) {

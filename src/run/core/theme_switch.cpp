@@ -14,6 +14,14 @@
 #include "run/scenery/tunnel.h"
 
 namespace gravelark {
+namespace {
+
+// A theme's pictures share one page.
+void LoadThemeAhead(int index) {
+    if (const ThemeData* theme = ElementAt(Themes(), index)) LoadPageAhead(theme->sky);
+}
+
+}  // namespace
 
 void ThemeSwitch::LoadAllTheme() {
     for (const ObjectTemplate& theme : Resources::Current().TemplatesIn("Theme")) {
@@ -24,13 +32,16 @@ void ThemeSwitch::LoadAllTheme() {
 void ThemeSwitch::Reset() {
     currentThemeBackgroundIndex = currentThemeGroundTileIndex = GameData().indexCurrentThemeSelect();
     for (const Handle<FirstGroundTiles>& strip : m_run.scene.firstGroundTiles) strip->ResetScroll();
+    LoadThemeAhead(NextOwnedTheme(GameData().ownThemes(), currentThemeBackgroundIndex));
 }
 
 void ThemeSwitch::Show() {
     const std::string name = fmt::format("Theme{}(Clone)", currentThemeBackgroundIndex);
     for (const Handle<GameObject>& theme : themes) {
         theme->SetActive(theme->Name() == name);
-        for (DecoObject* decoration : theme->GetComponentsInChildren<DecoObject>(true)) decoration->Restart();
+        for (const GameObject* child : theme->Children()) {
+            if (auto* decoration = child->GetComponent<DecoObject>()) decoration->Restart();
+        }
     }
     const ZoneParam* zone = ElementAt(DataConfigMrg::Instance()->zoneParams(), currentThemeBackgroundIndex);
     m_run.scene.display->ShowZoneName(zone ? zone->Name : "");
@@ -54,14 +65,16 @@ void ThemeSwitch::ShowTunnel() {
     tunnel.SetActive(true);
     const int next = NextOwnedTheme(GameData().ownThemes(), currentThemeBackgroundIndex);
     m_run.scene.transtionTheme->Setup(currentThemeBackgroundIndex, next);
-    if (const ThemeData* theme = ElementAt(Themes(), next)) LoadPageAhead(theme->sky);
+    LoadThemeAhead(next);
 }
 
 void ThemeSwitch::HideTunnel() {
     GameObject& tunnel = m_run.scene.transtionTheme->GetObject();
     tunnel.SetActive(false);
     tunnel.SetParent(&m_run.scene.objectHolder->GetObject());
-    for (TunnelTrigger* trigger : tunnel.GetComponentsInChildren<TunnelTrigger>()) trigger->ResetTrigger();
+    for (const GameObject* child : tunnel.Children()) {
+        if (auto* trigger = child->GetComponent<TunnelTrigger>()) trigger->ResetTrigger();
+    }
 }
 
 }  // namespace gravelark

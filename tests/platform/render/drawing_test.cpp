@@ -3,7 +3,9 @@
 
 #include "platform/render/canvas_group.h"
 #include "platform/render/draw_order.h"
+#include "platform/render/font.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/glyph_page.h"
 #include "platform/render/gui.h"
 #include "platform/render/image.h"
 #include "platform/render/mesh.h"
@@ -181,6 +183,41 @@ TEST_F(Drawing, AnIdlePageIsReleasedAndComesBack) {
     EXPECT_EQ(screen.ResidentPages(), 0);
     coin.SetActive(true);
     EXPECT_EQ(draw(), shown);
+}
+
+TEST_F(Drawing, AnAnnouncedPageIsWholeHoweverSoonItIsDrawn) {
+    Screen::SetSize(8, 8);
+    GameObject& coin = Place(nullptr, "coin", {}, {2000, 2000});
+    const Sprite sprite = LoadSprite("sprites/circle");
+    coin.AddComponent<Image>(sprite);
+    const auto draw = [](Offscreen& screen) { return screen.Draw(FrameRenderer::Get().Build(), kBlack); };
+    Offscreen screen(Screen::Size());
+
+    coin.SetActive(false);
+    LoadPageAhead(sprite);
+    draw(screen);
+    EXPECT_EQ(screen.ResidentPages(), 1);
+    coin.SetActive(true);
+    const Bitmap announced = draw(screen);
+    Offscreen unprepared(Screen::Size());
+    EXPECT_EQ(announced.texels, draw(unprepared).texels);
+}
+
+TEST_F(Drawing, LettersLookTheSameAfterTheirTextureHasGrown) {
+    Screen::SetSize(96, 54);
+    Offscreen screen(Screen::Size());
+    Place(nullptr, "label", {}, {}).AddComponent<Text>("Zz", TextStyle{.size = 300});
+    const auto draw = [&] { return screen.Draw(FrameRenderer::Get().Build(), kBlack).texels; };
+    const std::vector<Color32> before = draw();
+    EXPECT_THAT(before, testing::Contains(Color32{}));
+
+    GlyphPage& glyphs = EngineLocal<GlyphPage>();
+    for (int fat = 0; glyphs.Texels().Rows() < glyphs.Texels().height / 2; ++fat) {
+        glyphs.Find(EngineLocal<Font>(), U'W', 152, static_cast<float>(fat) / 152);
+    }
+    const std::vector<Color32> after = draw();
+    const auto alike = [](Color32 a, Color32 b) { return std::abs(a.r - b.r) <= 2; };
+    EXPECT_TRUE(std::ranges::equal(before, after, alike));
 }
 
 TEST_F(Drawing, ThePlayerTapsOnlyWhatAFingerCouldReach) {
