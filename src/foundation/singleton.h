@@ -48,7 +48,7 @@ namespace Simple_Utility_Template {
 
 // The base of the long-lived services. A subclass names itself as T.
 template <class T>
-class Singleton_Template : public Component {
+class Singleton_Template : public Component {  // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     // The one live T: found in the scene or created, and kept across scene loads either way. Null once any
     // T has been destroyed, which normally means that the application is quitting.

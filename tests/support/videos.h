@@ -17,7 +17,7 @@ inline bool IsVideoPlaying() {
 
 inline void WatchVideo(HeadlessPlayer& player) {
     ASSERT_TRUE(player.Until(IsVideoPlaying, 1)) << "No video is playing";
-    player.Frames(static_cast<int>(StandInVideo::kSeconds), 1);
+    player.Frames(static_cast<int>(StandInVideo::kSeconds), 1.f);
     player.Frames(kFramesToAnswerAVideo);
 }
 

@@ -110,7 +110,7 @@
 namespace gravelark {
 
 enum class TypeSound {
-#define GRAVELARK_ENUMERATOR(name, value) name = value,
+#define GRAVELARK_ENUMERATOR(name, value) name = (value),
     GRAVELARK_TYPE_SOUNDS(GRAVELARK_ENUMERATOR)
 #undef GRAVELARK_ENUMERATOR
 };

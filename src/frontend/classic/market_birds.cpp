@@ -100,7 +100,8 @@ MarketBirdPanel::Perch MarketBirdPanel::BuildPerch(GameObject& place) {
     Panel(place, "Plate", Fill(), Surface::CardPurple);
     Icon(place, "Nest", Left(10, -12, 76, 34), "sprites/classic/egg/nest");
     return {Icon(place, "Bird", Left(17, 9, 62, 56), Sprite{}),
-            Label(place, "Name", Fill(92, 8, 12, 14), "", Outlined(26))};
+            Label(place, "Name", Fill(92, 8, 12, 14), "", Outlined(26)),
+            Label(place, "Vacancy", Fill(92, 8, 12, 14), "Empty nest", Outlined(20))};
 }
 
 void MarketBirdPanel::BuildRows() {
@@ -131,6 +132,7 @@ void MarketBirdPanel::ReloadEquipedBird() {
         m_slots[slot].name->SetText(BirdName(equipped[slot]));
         m_slots[slot].picture->SetSprite(picture);
         m_slots[slot].picture->GetObject().SetActive(static_cast<bool>(picture));
+        m_slots[slot].vacancy->SetEnabled(!picture);
     }
 }
 

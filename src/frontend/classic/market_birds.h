@@ -61,6 +61,7 @@ private:
     struct Perch {
         Handle<Image> picture;
         Handle<Text> name;
+        Handle<Text> vacancy;
     };
 
     static Perch BuildPerch(GameObject& place);

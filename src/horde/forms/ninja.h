@@ -13,6 +13,7 @@ public:
     void Setup(int alignIdx, int unitId) override;
     void PlayDefaultAnim(bool bForce) override;
     // A dying ninja keeps moving.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void OnGameStep(float dtTime) override { HordeUnit::OnGameStep(dtTime); }
     bool DoJump() override;
     // Refused only while the ninja is spawning.

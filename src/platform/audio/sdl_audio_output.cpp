@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/audio/limiter.h"
@@ -25,7 +26,7 @@ constexpr int kMostCopies = 4;
 constexpr int kStopFadeMilliseconds = 40;
 
 int MixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 class SdlAudioOutput : public AudioOutput {

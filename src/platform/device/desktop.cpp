@@ -127,6 +127,7 @@ private:
             case SDL_WINDOWEVENT_EXPOSED:
                 if (m_engine.Paused()) Present();
                 return;
+            default: return;
         }
     }
 

@@ -57,6 +57,7 @@ void WindowInput::Handle(const SDL_Event& event, Vector2 windowSize) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return PostKey(event.key);
         case SDL_TEXTINPUT: return Input::PostText(event.text.text);
+        default: return;
     }
 }
 

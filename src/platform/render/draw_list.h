@@ -16,6 +16,7 @@ struct Color32 {
 
     static Color32 Of(const Color& color) {
         const auto byte = [](float value) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call
             return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

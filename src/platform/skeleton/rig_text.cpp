@@ -121,7 +121,7 @@ std::vector<std::string> RigStatement::List(std::string_view text) const {
         if (!first || !last || *last < *first || *last - *first > kLongestRange) {
             Fail("'" + std::string(item) + "' is not a range like 1..12");
         }
-        for (int n = *first; n <= *last; ++n) names.push_back(prefix + std::to_string(n) + suffix);
+        for (int n = *first; n <= *last; ++n) names.push_back((prefix + std::to_string(n)).append(suffix));
     }
     return names;
 }

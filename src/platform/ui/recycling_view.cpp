@@ -15,7 +15,8 @@ struct RecyclingView::Geometry {
 
     Vector2 Corner(int index) const {
         Vector2 cell(index % lanes);
-        cell[along] = static_cast<float>(index / lanes);
+        const int line = index / lanes;
+        cell[along] = static_cast<float>(line);
         return origin + cell * pitch;
     }
     int LineAt(float offset) const {
