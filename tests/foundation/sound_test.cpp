@@ -135,7 +135,8 @@ std::vector<float> Decode(const AudioClip& clip) {
     const std::string command = "sox '" + Resources::BakedFolder() + "/" + clip.Path() + "' -t f32 - remix 1";
     FILE* sox = popen(command.c_str(), "r");
     std::vector<float> samples;
-    for (float block[4096]; const size_t count = fread(block, sizeof(float), std::size(block), sox);) {
+    float block[4096];
+    while (const size_t count = fread(block, sizeof(float), std::size(block), sox)) {
         samples.insert(samples.end(), block, block + count);
     }
     pclose(sox);

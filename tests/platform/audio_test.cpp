@@ -52,7 +52,7 @@ TEST(Limiter, HoldsAHundredfoldSoundUnderTheCeilingAndThenRecovers) {
     constexpr size_t kLoudSamples = 8000;
     std::vector<float> mix(100000);
     for (size_t i = 0; i < mix.size(); ++i)
-        mix[i] = (i < kLoudSamples ? 25 : 0.25f) * std::sin(i / 2 * 0.05f);
+        mix[i] = (i < kLoudSamples ? 25 : 0.25f) * std::sin((i >> 1) * 0.05f);
 
     Limiter(2).Process(mix);
 

@@ -19,7 +19,8 @@ void FPSDisplay::Update() {
 }
 
 void FPSDisplay::OnGUI() {
-    const auto height = static_cast<float>(Screen::Height() * kLinePercentOfScreen / 100);
+    const int wholePixels = Screen::Height() * kLinePercentOfScreen / 100;
+    const auto height = static_cast<float>(wholePixels);
     const float rate = m_deltaTime > 0 ? 1 / m_deltaTime : 0;
     const std::string text = fmt::format("{:.1f} ms ({:.0f} fps)", m_deltaTime * 1000, rate);
     Gui::Label({{0, Screen::Size().y - height}, {Screen::Size().x, height}}, text,

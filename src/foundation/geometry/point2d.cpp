@@ -23,7 +23,8 @@ int Point2D::GetHeuristic(Point2D other) const {
 }
 
 Point2D Point2D::Normalize() {
-    const int length = static_cast<int>(std::sqrt(static_cast<float>(std::max(GetLengthSqr(), 0))) + 0.5f);
+    const int length =
+        static_cast<int>(std::lround(std::sqrt(static_cast<float>(std::max(GetLengthSqr(), 0)))));
     return *this = length == 0 ? Point2D{} : Point2D{x / length, y / length};
 }
 

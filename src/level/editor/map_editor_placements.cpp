@@ -42,7 +42,8 @@ constexpr std::array<PlacementObjectInfo, 7> kNewPlacements{{
 void SetCount(PlacementObjectInfo& placement, int count) {
     placement.Count = count;
     if (placement.ObjectType == ObjectType::Human || placement.ObjectType == ObjectType::Bomb) {
-        placement.SizeX = static_cast<float>(Saturate(std::int64_t{count} + 1) / 3 + 1);
+        const int columns = Saturate(std::int64_t{count} + 1) / 3 + 1;
+        placement.SizeX = static_cast<float>(columns);
     } else if (placement.ObjectType == ObjectType::Vehicle) {
         placement.Count = std::clamp(count, 0, GameDefines::kCarIdCount - 1);
         placement.SizeX = VEHICLE_ZONES[placement.Count].x;

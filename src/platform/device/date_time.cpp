@@ -72,7 +72,8 @@ int DateTime::DayOfYear() const {
 
 // The result stays within the years 1 to 9999.
 DateTime DateTime::AddSeconds(double seconds) const {
-    constexpr double kLongestSpan = kLastTick / kTicksPerSecond + 1;
+    constexpr std::int64_t kLastSecond = kLastTick / kTicksPerSecond;
+    constexpr double kLongestSpan = kLastSecond + 1;
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -kLongestSpan, kLongestSpan), &whole);
     const std::int64_t span =

@@ -31,6 +31,7 @@ Vector2 PivotIn(const Transform* space, const Transform& transform) {
 
 // A solver's body belongs to a Rigidbody, or if it is static, to the one collider that it carries.
 Component& OwnerOf(b2Body& body) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
     return *reinterpret_cast<Component*>(body.GetUserData().pointer);
 }
 

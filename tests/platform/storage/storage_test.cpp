@@ -80,8 +80,10 @@ TEST_F(Storage, AKilledWriterLeavesTheOldTextOrTheNewOne) {
     for (int microseconds = 0; microseconds < 12'000; microseconds += 700) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int n = 1; writer == 0; ++n) {
-            if (WriteTextFile(path, texts[n % 2])) _exit(1);
+        if (writer == 0) {
+            for (int n = 1;; ++n) {
+                if (WriteTextFile(path, texts[n % 2])) _exit(1);
+            }
         }
         usleep(microseconds);
         kill(writer, SIGKILL);
