@@ -48,7 +48,8 @@ bool IsFirstLaunchWithoutRun() {
     const statistics::PlayerData& player = LocalStatisticsTracker::Instance()->trackingData().playerData;
     Log::Info("KALDO - EnterGame playtime {}|{}|{}", player.numberOfPlayTime, player.lastPlayTime.Year(),
               UtcNow().Year());
-    return player.numberOfPlayTime == 1 && player.lastPlayTime.Year() != UtcNow().Year();
+    // Comparing the years would start a run behind the result when the year turns during that launch.
+    return player.numberOfPlayTime == 1 && player.lastPlayTime == DateTime{};
 }
 
 void ReleaseStartingHorde(Run& run) {

@@ -165,6 +165,17 @@ TEST(Journey, ARunIsBookedOnceHoweverItEnds) {
     }
 }
 
+TEST(Journey, ANewYearDuringTheFirstLaunchStartsNoRunBehindTheResult) {
+    AppPlayer player;
+    player.Launch();
+    player.AdvanceDays(366);
+    player.Back();
+    player.WaitAndTap("btnLeave");
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("btnHome"));
+    EXPECT_FALSE(player.Game().IsPlaying());
+}
+
 TEST(Journey, TheBackKeyClosesTheMenusPopupsAndThenAsksToQuit) {
     AppPlayer player;
     player.ReachMenu();
