@@ -180,7 +180,8 @@ void Monkey::FindMenu() {
         if (IsAtMenu()) return;
         if (m_player.CanTap("btnLeave")) {
             m_player.Tap("btnLeave");
-        } else if (step > kPatienceWithBackKey && Roll(3) == 0) {
+        } else if (step > kPatienceWithBackKey && step % 2 == 0) {
+            // The back key follows each try, or the monkey could buy one scratch card after another.
             Roll(3) == 0 ? Scribble() : TapWidget();
         } else {
             Back();
