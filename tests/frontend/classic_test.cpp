@@ -100,7 +100,7 @@ void ShopForTheFirstRun(ClassicPlayer& player) {
         player.Choose(step);
     EXPECT_EQ(profile.ownedEggs()[kFirstSuperBird + 2], 1);
     EXPECT_EQ(profile.ownedEggs()[2], 1);
-    EXPECT_EQ(player.TextOf("slot_1"), "") << "a bird without eggs leaves its slot";
+    EXPECT_EQ(player.TextOf("slot_1"), "Empty nest") << "a bird without eggs leaves its slot";
     EXPECT_EQ(profile.equipedBird1(), kNoodle);
     player.Choose("btn_back");
 }
