@@ -281,11 +281,11 @@ TEST(Journey, ARelaunchKeepsTheGoldTheBestScoreAndTheSwitches) {
     player.Tap("btnSound");
     player.Seconds(0.5f);
     player.Back();
-    player.FinishRun(31, 480);
+    player.FinishRun(1031, 480);
 
     player.Relaunch();
     player.Launch();
-    EXPECT_EQ(player.TextOf("HighScore"), "BEST 31");
+    EXPECT_EQ(player.TextOf("HighScore"), "BEST 1,031");
     EXPECT_EQ(GameData().gold(), 480);
     EXPECT_THAT(player.Audio().Audible(), IsEmpty());
     player.Tap("btnSettings");

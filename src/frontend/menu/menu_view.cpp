@@ -1,6 +1,7 @@
 #include "frontend/menu/menu_view.h"
 
 #include "foundation/kit/flourish.h"
+#include "foundation/number_format.h"
 #include "frontend/startup/title_art.h"
 #include "frontend/widgets/ui_setting.h"
 #include "run/display/run_views.h"
@@ -20,7 +21,7 @@ MenuView& MenuView::Build(GameObject& canvas, Gameplay& gameplay) {
         menu.BuildDoors(page);
     });
     gameplay.hooks().highScoreShown.Add(
-        menu, [&menu](int best) { menu.m_highScore.Each(&Text::SetText, "BEST " + std::to_string(best)); });
+        menu, [&menu](int best) { menu.m_highScore.Each(&Text::SetText, "BEST " + FormatN0(best)); });
     return menu;
 }
 
