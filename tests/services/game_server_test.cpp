@@ -76,6 +76,8 @@ TEST(GameServerTest, AReplyReplacesOnlyTheIdentitiesThatItHoldsAndIsNotLogged) {
 }
 
 TEST(GameServerTest, SignsInOverRealHttpAndOutlastsABadServer) {
+    // A proxy named by the environment must not stand in for the loopback server.
+    setenv("no_proxy", "127.0.0.1", 1);
     std::promise<void> release;
     httplib::Server server;
     server.Post("/signinAnonymous", [](const httplib::Request& request, httplib::Response& response) {

@@ -116,6 +116,14 @@ TEST_F(LeaderboardTest, TheSecondLayerStartsItselfAndListsWhatItLoaded) {
     EXPECT_THAT(heard, ElementsAre("0#2", "Vex"));
 }
 
+TEST(LeaderboardTemplateTest, UnlessGivenAnotherIdItKeepsTheBoardOfTheDeployment) {
+    HeadlessPlayer player;
+    Fernholt::social::LeaderboardInit::Instance();
+    player.Frames(4);
+    EXPECT_FALSE(GoogleLeaderboard::LeaderboardId().empty());
+    EXPECT_EQ(Fernholt::social::LeaderboardManager::LEADERBOARDID(), GoogleLeaderboard::LeaderboardId());
+}
+
 TEST(LocalBoardTest, KeepsThePlayersBestAcrossLaunches) {
     HeadlessPlayer player;
     Board().Init();

@@ -1,5 +1,6 @@
 #include "services/leaderboard/leaderboard_manager.h"
 
+#include "platform/clients/deployment.h"
 #include "platform/storage/preference_store.h"
 #include "services/main_thread_queue.h"
 
@@ -27,6 +28,11 @@ struct SocialState : System {
 };
 
 }  // namespace
+
+LEADERBOARDIDS LEADERBOARDIDS::Deployed() {
+    const std::string id = Deployment().Text("/leaderboard/id");
+    return {.LEADERBOARDID_IOS = id, .LEADERBOARDID_ANDROID = id};
+}
 
 Routine LeaderboardInit::SetUp() {
     co_await NextFrame();

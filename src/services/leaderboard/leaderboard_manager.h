@@ -14,10 +14,12 @@ namespace gravelark::Fernholt::social {
 struct LEADERBOARDIDS {
     static constexpr std::string_view PATH = "Assets/_Fernholt/Tallyroost/";
     static constexpr std::string_view NAME = "LEADERBOARD_SETTING";
-    static constexpr std::string_view kPlaceholderId = "placeholder-board";
 
-    std::string LEADERBOARDID_IOS{kPlaceholderId};
-    std::string LEADERBOARDID_ANDROID{kPlaceholderId};
+    std::string LEADERBOARDID_IOS;
+    std::string LEADERBOARDID_ANDROID;
+
+    // Both ids are the board of the deployment settings.
+    static LEADERBOARDIDS Deployed();
 
     const std::string& LEADERBOARDID() const { return LEADERBOARDID_ANDROID; }
     static std::string PathToAsset() { return std::string(PATH).append(NAME).append(".asset"); }
@@ -32,7 +34,7 @@ private:
     void Start() override { StartRoutine(SetUp()); }
     Routine SetUp();
 
-    LEADERBOARDIDS leaderboardIds;
+    LEADERBOARDIDS leaderboardIds = LEADERBOARDIDS::Deployed();
 };
 
 namespace LeaderboardManager {
