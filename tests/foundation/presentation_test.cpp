@@ -7,6 +7,9 @@
 #include "foundation/sprite_resource_manager.h"
 #include "foundation/utility/motion.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/log.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
 #include "support/headless_player.h"
 
 namespace gravelark {
@@ -33,6 +36,35 @@ TEST_F(Presentation, ASingletonIsFoundOrMadeAndNeverComesBack) {
     player.Relaunch();
     ASSERT_NE(Service::Instance(), nullptr);
     EXPECT_THAT(Service::Instance()->GetObject().Name(), testing::StartsWith("(singleton) "));
+}
+
+struct OtherService : Singleton_Template<OtherService> {};
+
+TEST(Singleton, OfTwoPlacedTheFirstServesUntilItsSceneGoesAndNoOtherTypeIsTouched) {
+    struct Lines : LogSink {
+        void Write(LogLevel, std::string_view line) override { lines.emplace_back(line); }
+        std::vector<std::string> lines;
+    };
+    const auto log = std::make_shared<Lines>();
+    HeadlessPlayer player({}, {.provide = [&](Host& host) { host.Provide<LogSink>(log); }});
+    Resources::Current().AddScene("Next", [](GameObject&) {});
+    Service& first = GameObject::Create("first").AddComponent<Service>();
+    GameObject::Create("second").AddComponent<Service>();
+    OtherService* const other = OtherService::Instance();
+
+    EXPECT_EQ(Service::Instance(), &first);
+    EXPECT_EQ(Service::Instance(), &first);
+    const Handle<Service> chosen(first);
+    const auto isTwinsError = [](const std::string& line) {
+        return line.starts_with("[Singleton] Something went really wrong  - there should never be more");
+    };
+    EXPECT_EQ(std::ranges::count_if(log->lines, isTwinsError), 1);
+
+    Scenes::Load("Next");
+    player.Frames(2);
+    EXPECT_FALSE(chosen) << "it is not kept across scene loads";
+    EXPECT_EQ(Service::Instance(), nullptr);
+    EXPECT_EQ(OtherService::Instance(), other);
 }
 
 TEST_F(Presentation, ASequencePlaysItsPassesAndThenHoldsOrClears) {
