@@ -149,8 +149,12 @@ TEST(MapEditor, TheTunnelFieldLoadsALevelOrKeepsTheLayout) {
     Open(player, LevelOf("000000"));
 
     player.Tap("Add/Bomb");
-    player.Enter("Tunnel", "0");
-    EXPECT_EQ(player.Level().PlacementObjects.size(), 1u) << "the same tunnel again must keep unsaved work";
+    for (const char* same : {"0", "-4"}) {
+        player.Enter("Tunnel", same);
+        EXPECT_EQ(player.Level().PlacementObjects.size(), 1u)
+            << "the same tunnel again must keep unsaved work";
+        EXPECT_EQ(player.ValueOf("Tunnel"), "0");
+    }
 
     player.Enter("Tunnel", "11");
     EXPECT_EQ(player.Level().HeightMap, "1111");

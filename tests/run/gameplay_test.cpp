@@ -5,11 +5,13 @@
 
 #include "app/game_scene.h"
 #include "data/profile/local_player_profile.h"
+#include "foundation/hints/damage_hint_mgr.h"
 #include "foundation/kit/screens.h"
 #include "foundation/sound/music_manager.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/time.h"
 #include "run/core/run.h"
+#include "run/display/horde_bubbles.h"
 #include "run/display/run_views.h"
 #include "run/objects/bomb_object.h"
 #include "run/objects/diamond_object.h"
@@ -280,6 +282,32 @@ TEST(RunEnd, ASceneWithoutAResultScreenOffersItsOwnPlayButton) {
     EXPECT_TRUE(player.Game().IsPlaying());
     EXPECT_FALSE(player.IsVisible("btnRunAgain"));
     EXPECT_EQ(player.Active<BasePlayerObject>().size(), 3u);
+}
+
+TEST(RunView, AHordeBubbleRisesFallsAwayAndGoesBackToItsPool) {
+    RunPlayer player;
+    const GameObject& hints = DamageHintMgr::Instance()->GetObject();
+    const auto bubbles = [&] {
+        return std::ranges::count_if(hints.Children(),
+                                     [](const GameObject* child) { return child->ActiveSelf(); });
+    };
+    ShowPlusZombieBuble({600, 300});
+    ASSERT_EQ(bubbles(), 1);
+    const Transform& bubble = hints.Children().back()->GetTransform();
+    player.Seconds(0.5f);
+    EXPECT_NEAR(bubble.AnchoredPosition().x, 360, 1);
+    EXPECT_NEAR(bubble.AnchoredPosition().y, 320, 1);
+    EXPECT_NEAR(bubble.LocalScale().x, 1.5f, 0.01f);
+    player.Seconds(0.45f);
+    EXPECT_NEAR(bubble.AnchoredPosition().x, 240, 2);
+    EXPECT_NEAR(bubble.AnchoredPosition().y, 270, 1);
+    EXPECT_NEAR(bubble.LocalScale().x, 0.1f, 0.01f);
+    player.Seconds(0.1f);
+    EXPECT_EQ(bubbles(), 0);
+
+    ShowPlusZombieBuble({0, 0});
+    EXPECT_EQ(hints.Children().size(), 1u) << "the next bubble reuses the last";
+    EXPECT_EQ(bubble.AnchoredPosition(), Vector2(0, 0));
 }
 
 TEST(RunView, AShakeStaysWithinItsReachAndComesToRest) {

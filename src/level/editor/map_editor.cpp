@@ -128,7 +128,7 @@ void MapEditor::BindFields() {
     OnEndEdit(*m_potionsField, [this] { OnChangedPotion(); });
     // Changing the tunnel loads its level, so merely leaving the field must not: it would drop unsaved work.
     OnEndEdit(*m_tunnelsField, [this] {
-        if (m_tunnelsField->ReadInt() == m_workingLevel.TunnelIdx) return ShowTunnel();
+        if (TypedTunnel() == m_workingLevel.TunnelIdx) return ShowTunnel();
         OnChangedTunnel();
     });
 }
@@ -202,7 +202,7 @@ void MapEditor::OnSelectZoneLevel(int idx) {
 }
 
 void MapEditor::OnChangedTunnel() {
-    m_workingLevel.TunnelIdx = std::max(m_tunnelsField->ReadInt(), 0);
+    m_workingLevel.TunnelIdx = TypedTunnel();
     ShowTunnel();
     const int level = IndexOfSameFile(m_zoneLevels, m_workingLevel);
     OnSelectZoneLevel(level);
@@ -210,6 +210,10 @@ void MapEditor::OnChangedTunnel() {
     // The jumps have another length at this tunnel's speed.
     OnFillWorkingLevel();
     OnSelectLevelObject(m_selectingObject);
+}
+
+int MapEditor::TypedTunnel() const {
+    return std::max(m_tunnelsField->ReadInt(), 0);
 }
 
 void MapEditor::ShowTunnel() {

@@ -85,6 +85,8 @@ private:
     void FillZoneList();
     void BindFields();
     ZoneParam* SelectedZone() const;
+    // What the tunnel field says, as a tunnel there can be.
+    int TypedTunnel() const;
     void ShowTunnel();
     void ShowFileName();
     void ShowStatus(std::string_view message, Color color);
