@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "data/profile/local_player_profile.h"
 #include "data/statistics/local_statistics_tracker.h"
 #include "horde/forms/giant.h"
@@ -270,6 +272,45 @@ TEST(Forms, EachTakesOverTheHordeAndHandsItOn) {
     }
     change(None);
     EXPECT_THAT(player.Audio().Audible(), testing::Not(testing::Contains(testing::StartsWith("loop_"))));
+}
+
+// How often a unit's own death cry, "Death_Zombie_" and its voice number, was heard.
+int DeathCries(const FakeAudioOutput& audio) {
+    int cries = 0;
+    for (const auto& [name, starts] : audio.AllStarts()) {
+        constexpr std::string_view kCry = "Death_Zombie_";
+        if (name.starts_with(kCry) && std::isdigit(static_cast<unsigned char>(name[kCry.size()])))
+            cries += starts;
+    }
+    return cries;
+}
+
+TEST(Forms, EachHasItsOwnLimitBehindTheScreen) {
+    struct Limit {
+        BonusType form;
+        float behind;  // map units behind the horde's place
+        int unitsLeft;
+        DeathReason reported;
+        int cries;
+        int riderCries;
+    };
+    const Limit limits[] = {
+        {None, 5.7f, 3, DeathReason::Unknown, 0, 0},     {None, 6.3f, 2, DeathReason::BeBlocked, 1, 0},
+        {RiderZ, 6.3f, 2, DeathReason::BeBlocked, 0, 1}, {GiantZ, 2.8f, 3, DeathReason::Unknown, 0, 0},
+        {GiantZ, 3.2f, 0, DeathReason::Unknown, 0, 0},   {Tsunami, 6.3f, 3, DeathReason::Unknown, 0, 0},
+    };
+    for (const Limit& limit : limits) {
+        SCOPED_TRACE(fmt::format("{} {}", ToString(limit.form), limit.behind));
+        FormPlayer player(limit.form, 0);
+        BasePlayerObject& unit = limit.form == GiantZ ? player.Head() : *player.Active<ZombieObject>().back();
+        unit.SetMapPos({player.Game().stuckWeight() - limit.behind, unit.mapPos().y});
+        player.Frames(2);
+        EXPECT_EQ(player.Units(), limit.unitsLeft);
+        EXPECT_EQ(player.Game().run().statistics.m_lastDeathReason, limit.reported);
+        EXPECT_EQ(DeathCries(player.Audio()), limit.cries);
+        EXPECT_EQ(player.Audio().Starts("Death_Zombie_Bonus_Rider"), limit.riderCries);
+        EXPECT_EQ(player.Audio().Starts("Death_Zombie_Bonus_Giant_Z"), 0);
+    }
 }
 
 TEST(Forms, ATapRisesByEachFormsOwnArc) {
