@@ -23,7 +23,9 @@ namespace gravelark {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kNoodle = 1;  // brings a brain for each level when a run ends
 constexpr int kFirstSuperBird = 8;
@@ -226,9 +228,14 @@ TEST(ClassicMarketTest, APaidSkipIsSavedAndAnEmptySlotHasNone) {
         profile.activeQuests()[1].reset();
         profile.activeQuests()[2].reset();
         LocalPlayerProfile::Instance()->SaveIngameData();
+        profile.consumeObjects()[0] = 2;
     });
     player.Seconds(2);
     OpenMarket(player, "tab_objects");
+    player.ScrollTo(kFirstSkipRow);
+    ASSERT_TRUE(player.IsVisible(kFirstSkipRow));
+    EXPECT_THAT(player.TextOf(std::string(kFirstSkipRow) + "/Description"), Not(HasSubstr("left")))
+        << "a quest's slot is no consumable's";
     player.ChooseInRow(kFirstSkipRow, "btn_buy");
     EXPECT_FALSE(IsPressable(player, std::string(kFirstSkipRow) + "/btn_buy"));
     player.ScrollTo("Objects/row_11");

@@ -87,10 +87,12 @@ void MarketObjectEntry::FillInfo() {
     const std::string price = std::to_string(std::int64_t{info.Price} * m_multipack);
     m_priceSmallText->SetText(price);
     m_priceBigText->SetText("BUY\n" + price);
-    const int owned = ValueAt(GameData().consumeObjects(), info.Slot);
+    // A skip row's slot is a quest's, whose number says nothing of the consumables in stock.
+    const bool isSkip = info.ObjectType == MarketObjectType::SkipMission;
+    const int owned = isSkip ? 0 : ValueAt(GameData().consumeObjects(), info.Slot);
     m_descText->SetText(owned > 0 ? fmt::format("{} ({} left)", info.Desc, owned) : info.Desc);
     // Any purchase may finish a quest, which is then not worth skipping.
-    buyButton().SetInteractable(info.ObjectType != MarketObjectType::SkipMission || IsQuestOpen(info.Slot));
+    buyButton().SetInteractable(!isSkip || IsQuestOpen(info.Slot));
 }
 
 void MarketObjectEntry::OnBuyItem() {
