@@ -221,7 +221,9 @@ TEST(Wheel, CannotBeLeftWhileItSpinsAndGivesTheMusicBack) {
     FindObjectOfType<LuckySpin>()->RatioPrizeList[0] = 0;
     player.WaitAndTap("btn_spin");
     WatchVideo(player);
+    const int clicks = player.Audio().Starts("Close_Button");
     player.Back();
+    EXPECT_EQ(player.Audio().Starts("Close_Button"), clicks) << "the key did nothing";
     player.Tap("Fortune/btn_close");
     player.Tap("Fortune/btn_help");
     EXPECT_TRUE(IsViewVisible("Fortune"));

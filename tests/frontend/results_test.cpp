@@ -52,6 +52,14 @@ TEST_F(SecondChance, ARewardAfterGivingUpRevivesNothing) {
     EXPECT_TRUE(player.CanTap("btnHome"));
 }
 
+TEST_F(SecondChance, TheBackKeyNeitherPausesTheEndedRunNorClicks) {
+    player.Back();
+    player.Settle();
+    EXPECT_FALSE(IsViewVisible("IGM"));
+    EXPECT_TRUE(IsViewVisible("Second_Chance"));
+    EXPECT_EQ(player.Audio().Starts("Close_Button"), 0);
+}
+
 TEST(Result, MarksANewBestAndAsksForARatingAtEverySecondOne) {
     struct Case {
         int score;

@@ -56,7 +56,7 @@ bool BackBtnManager::HandleBackKey() {
     if (IsViewVisible(UIPopup::kViewName)) {
         HideView(UIPopup::kViewName);
     } else if (IsViewVisible(views::kInGame)) {
-        TogglePause();
+        return TogglePause();
     } else if (IsViewVisible(UIChest::kView)) {
         UIChest& chest = *UIChest::instance();
         if (!chest.isOpen()) return false;
@@ -66,22 +66,28 @@ bool BackBtnManager::HandleBackKey() {
         UITokenReward::Instance()->Claim(1);
     } else {
         DropClosedViews();
-        if (IsViewVisible(views::kMainMenu) && curUIViews.size() == 1) {
+        const bool asksToQuit = IsViewVisible(views::kMainMenu) && curUIViews.size() == 1;
+        if (asksToQuit) {
             UIPopupToast::Instance()->ShowConfirmPopup("ARE YOU SURE YOU WANT TO QUIT THE GAME ?",
                                                        [self = Handle(this)] { self->QuitGame(); });
         }
+        // A frozen stack closes nothing, and only the result has something to do then.
+        if (!canBackBtn && !asksToQuit && !IsViewVisible(views::kResult)) return false;
         CloseTopView();
     }
     return true;
 }
 
-void BackBtnManager::TogglePause() {
+bool BackBtnManager::TogglePause() {
     if (IsViewVisible(views::kPause)) {
         Gameplay::Instance()->ResumeFromIGM();
-    } else if (!isEndGame) {
-        ShowView(views::kPause);
-        Gameplay::Instance()->OnPauseGame(true);
+        return true;
     }
+    // A run that has ended has no pause view.
+    if (isEndGame) return false;
+    ShowView(views::kPause);
+    Gameplay::Instance()->OnPauseGame(true);
+    return true;
 }
 
 void BackBtnManager::CloseTopView() {

@@ -43,9 +43,9 @@ protected:
 
 private:
     void Update() override;
-    // Returns whether the key was taken.
+    // Returns whether the key did anything, which the click sound tells.
     bool HandleBackKey();
-    void TogglePause();
+    bool TogglePause();
     void DropClosedViews();
     int TopIndex() const { return static_cast<int>(curUIViews.size()) - 1; }
 
