@@ -4,6 +4,8 @@
 #include "data/profile/local_player_profile.h"
 #include "foundation/kit/views.h"
 #include "frontend/results/ui_second_chance.h"
+#include "platform/render/pages.h"
+#include "platform/scene/engine.h"
 #include "support/game/app_player.h"
 #include "support/videos.h"
 
@@ -58,6 +60,27 @@ TEST_F(SecondChance, TheBackKeyNeitherPausesTheEndedRunNorClicks) {
     EXPECT_FALSE(IsViewVisible("IGM"));
     EXPECT_TRUE(IsViewVisible("Second_Chance"));
     EXPECT_EQ(player.Audio().Starts("Close_Button"), 0);
+}
+
+// The offer opens on the frame of the wipe-out, so what it shows and plays is read before, however long the
+// run has lasted. Its page is not held in the menu.
+TEST(SecondChanceAhead, ItsPageItsCountdownAndTheDeathVoicesAreReadBefore) {
+    AppPlayer player;
+    player.ReachMenu();
+    EXPECT_TRUE(player.Audio().IsPreloaded("countdown"));
+    EXPECT_TRUE(player.Audio().IsPreloaded("Death_Zombie_11"));
+    std::set<PageId>& announced = EngineLocal<ExpectedPages>().pages;
+    const PageId page = LoadSprite("sprites/title/second_chance/track").page;
+    player.Seconds(12);
+    EXPECT_FALSE(announced.contains(page));
+
+    player.StartRun();
+    for (int stretch = 0; stretch < 3; ++stretch) {
+        announced.clear();
+        player.Seconds(6);
+        EXPECT_TRUE(announced.contains(page)) << "stretch " << stretch;
+    }
+    EXPECT_TRUE(player.Game().IsPlaying());
 }
 
 TEST(Result, MarksANewBestAndAsksForARatingAtEverySecondOne) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     int Starts(const std::string& name) const { return m_starts.contains(name) ? m_starts.at(name) : 0; }
     // Every clip that has been started, by name.
     const std::map<std::string, int>& AllStarts() const { return m_starts; }
+
+    // Whether the clip of that name has been read ahead.
+    bool IsPreloaded(const std::string& name) const { return m_preloaded.contains(name); }
 
     // The names of the clips that are playing and can be heard, oldest first.
     std::vector<std::string> Audible() const {
@@ -32,6 +36,7 @@ public:
         if (loop || clip.IsStreamed() || effectsLinger) m_playing[voice] = {clip.Name(), volume};
         return voice;
     }
+    void Preload(const AudioClip& clip) override { m_preloaded.insert(clip.Name()); }
     void Stop(Voice voice) override { m_playing.erase(voice); }
     void SetVolume(Voice voice, float volume) override {
         if (IsPlaying(voice)) m_playing[voice].volume = volume;
@@ -49,6 +54,7 @@ private:
     };
 
     std::map<std::string, int> m_starts;
+    std::set<std::string> m_preloaded;
     std::map<Voice, Playing> m_playing;
     std::uint64_t m_lastVoice = 0;
     bool m_paused = false;

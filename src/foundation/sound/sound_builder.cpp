@@ -45,6 +45,8 @@ SFXManager& BuildEffects() {
         sound.typeSound = type;
         sound.id = SoundId(name);
         sound.audioClip = AudioClip::Effect(name);
+        // A wipe-out silences the whole horde in one frame, each unit with its own voice.
+        if (sound.id.starts_with("DZ_")) effects.sfxAudio->Preload(sound.audioClip);
     }
     return effects;
 }
@@ -67,6 +69,8 @@ MusicManager& BuildMusic() {
     music.resultMusic = once(AudioClip::Music("result"));
     music.sfxInitZombie = once(AudioClip::Effect("start_zombie"));
     music.timerMusic = looped(AudioClip::Effect("countdown"));
+    // It starts on the frame of the wipe-out, which has enough to do without reading it.
+    music.timerMusic->Preload(music.timerMusic->Clip());
     music.tsunamiSound = looped(AudioClip::Effect("loop_tsunami"));
     music.fireGiantSound = looped(AudioClip::Effect("loop_giant_fire"));
     music.balloonExistSound = looped(AudioClip::Effect("loop_balloon"));

@@ -6,14 +6,23 @@
 #include "frontend/widgets/back_btn_manager.h"
 #include "frontend/widgets/video_offers.h"
 #include "platform/scene/time.h"
+#include "run/core/run.h"
 #include "run/display/run_views.h"
 #include "run/gameplay.h"
 
 namespace gravelark {
+namespace {
+
+// Half the time for which the screen holds an announced page.
+constexpr float kAnnounceSeconds = 5;
+constexpr char kTrack[] = "sprites/title/second_chance/track";
+
+}  // namespace
 
 UISecondChance& UISecondChance::Build(GameObject& canvas) {
     View& view = kit::AddView(canvas, views::kSecondChance, ViewLayer::Popup);
     auto& offer = view.GetObject().AddComponent<UISecondChance>();
+    offer.m_page = LoadSprite(kTrack);
     view.onShowStart.Add([&offer] { offer.BeginCountDown(); });
     kit::BuildPages(view, [&](const kit::Page& page) { offer.BuildPage(page); });
     return offer;
@@ -23,8 +32,7 @@ void UISecondChance::BuildPage(const kit::Page& page) {
     using namespace kit;
     const DialogParts dialog = Dialog(page, page.Pick(Sized(470, 610), At(0, -14, 680, 370)), "SECOND CHANCE",
                                       {.ribbon = Tone::Purple, .closeButton = false});
-    Image& clock = Icon(dialog, "Clock", page.Pick(Top(0, 6, 250, 250), Left(0, -4, 256, 256)),
-                        "sprites/title/second_chance/track");
+    Image& clock = Icon(dialog, "Clock", page.Pick(Top(0, 6, 250, 250), Left(0, -4, 256, 256)), kTrack);
     Image& ring = Icon(clock, "imgCountDownCircle", Fill(), "sprites/title/second_chance/ring");
     ring.SetFillMethod(FillMethod::CounterClockwise);
     imgCountDownCircle.Set(page, ring);
@@ -49,13 +57,28 @@ void UISecondChance::BeginCountDown() {
 }
 
 void UISecondChance::Update() {
-    if (!hasVisibily || m_awaitsVideo) return;
+    if (!hasVisibily) return AnnouncePage();
+    if (m_awaitsVideo) return;
     eslapedTime += Time::Delta();
     const float remaining = (waitingTime - eslapedTime) / waitingTime;
     imgCountDownCircle.Each(&Image::SetFillAmount, std::max(remaining, 0.f));
     if (remaining >= 0) return;
     btnContinue.Each(&Button::SetInteractable, false);
     Skip();
+}
+
+// The offer opens on the frame of the wipe-out, which must not wait for its page. So while a run that may
+// still offer it plays, its page is kept at hand.
+void UISecondChance::AnnouncePage() {
+    Gameplay* gameplay = Gameplay::Instance();
+    if (!gameplay || !gameplay->IsPlaying() || gameplay->run().state.hasShowSecondChance) {
+        m_sinceAnnounced = kAnnounceSeconds;
+        return;
+    }
+    m_sinceAnnounced += Time::Delta();
+    if (m_sinceAnnounced < kAnnounceSeconds) return;
+    m_sinceAnnounced = 0;
+    LoadPageAhead(m_page);
 }
 
 void UISecondChance::StopTimerSound() {

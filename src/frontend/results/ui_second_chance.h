@@ -21,6 +21,7 @@ private:
     void BuildPage(const kit::Page& page);
     void Update() override;
     void Revive();
+    void AnnouncePage();
 
     kit::Both<Image> imgCountDownCircle;
     kit::Both<Button> btnContinue;
@@ -28,6 +29,8 @@ private:
     bool hasVisibily = false;
     bool m_awaitsVideo = false;  // the countdown holds meanwhile
     int m_offers = 0;            // tells a late video which offer it was asked for
+    Sprite m_page;               // one of its pictures, all of which share a page
+    float m_sinceAnnounced = 0;
 };
 
 }  // namespace gravelark

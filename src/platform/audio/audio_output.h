@@ -17,6 +17,8 @@ public:
 
     // Gives Voice::None when the clip is not played: it is missing, or the mix has no room for it.
     virtual Voice Start(const AudioClip& clip, float volume, bool loop) = 0;
+    // Reads the clip now, so that its first start does not wait for the disk. It stays loaded.
+    virtual void Preload(const AudioClip&) {}
     virtual void Stop(Voice voice) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
     // A paused voice still counts as playing.

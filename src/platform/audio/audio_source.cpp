@@ -45,6 +45,10 @@ void AudioSource::Play() {
     m_voice = Output().Start(m_clip, Heard(m_volume), m_loop);
 }
 
+void AudioSource::Preload(const AudioClip& clip) const {
+    if (clip) Output().Preload(clip);
+}
+
 void AudioSource::PlayOneShot(const AudioClip& clip) {
     if (!clip || !IsActiveAndEnabled()) return;
     std::erase_if(m_oneShots, [](const OneShot& shot) { return !Output().IsPlaying(shot.voice); });

@@ -24,6 +24,9 @@ public:
 
     // Plays the source's clip from its start.
     void Play();
+    // Reads a clip that the source is to play, its own or a one-shot, ahead of a first playing on a frame
+    // that is busy already.
+    void Preload(const AudioClip& clip) const;
     void PlayOneShot(const AudioClip& clip);
     // Ends the clip and the one-shots.
     void Stop();

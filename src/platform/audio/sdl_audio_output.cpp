@@ -65,6 +65,15 @@ public:
         return voice;
     }
 
+    void Preload(const AudioClip& clip) override {
+        if (!m_isOpen) return;
+        if (clip.IsStreamed()) {
+            Load(m_tunes, clip, Mix_LoadMUS);
+        } else {
+            Load(m_effects, clip, Mix_LoadWAV);
+        }
+    }
+
     void Stop(Voice voice) override {
         if (IsTune(voice)) {
             Mix_HaltMusic();
