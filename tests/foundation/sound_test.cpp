@@ -59,6 +59,20 @@ TEST_F(Sound, EffectsAreFoundByIdAndByNameAndMissingOnesAreLogged) {
                 ElementsAre("Missing sound: HH_11", "Missing sound: EH_11", "Sound Index:GainCoin"));
 }
 
+// A crowd may join or die in one frame, each unit with its own voice, and the countdown starts on the frame
+// of a wipe-out. These are read ahead, and what plays one at a time is not.
+TEST_F(Sound, TheVoicesOfACrowdAndTheCountdownAreReadAhead) {
+    Effects();
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_TRUE(audio->IsPreloaded("InitZombie" + std::to_string(i))) << i;
+        EXPECT_TRUE(audio->IsPreloaded("Death_Zombie_" + std::to_string(i))) << i;
+    }
+    EXPECT_TRUE(audio->IsPreloaded("countdown"));
+    for (const char* alone : {"HelpHuman1", "Death_Zombie_Bonus_Ninja", "GainCoin", "run", "loop_ufo"}) {
+        EXPECT_FALSE(audio->IsPreloaded(alone)) << alone;
+    }
+}
+
 TEST_F(Sound, OneTunePlaysAtATimeAndIsNotRestarted) {
     BuildSoundManagers();
     EXPECT_THAT(audio->Audible(), ElementsAre("menu"));

@@ -62,13 +62,11 @@ TEST_F(SecondChance, TheBackKeyNeitherPausesTheEndedRunNorClicks) {
     EXPECT_EQ(player.Audio().Starts("Close_Button"), 0);
 }
 
-// The offer opens on the frame of the wipe-out, so what it shows and plays is read before, however long the
-// run has lasted. Its page is not held in the menu.
-TEST(SecondChanceAhead, ItsPageItsCountdownAndTheDeathVoicesAreReadBefore) {
+// The offer opens on the frame of the wipe-out, so its page is read before, however long the run has lasted.
+// It is not held in the menu.
+TEST(SecondChanceAhead, ItsPageIsAnnouncedAllThroughARunAndNotInTheMenu) {
     AppPlayer player;
     player.ReachMenu();
-    EXPECT_TRUE(player.Audio().IsPreloaded("countdown"));
-    EXPECT_TRUE(player.Audio().IsPreloaded("Death_Zombie_11"));
     std::set<PageId>& announced = EngineLocal<ExpectedPages>().pages;
     const PageId page = LoadSprite("sprites/title/second_chance/track").page;
     player.Seconds(12);

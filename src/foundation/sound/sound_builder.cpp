@@ -45,8 +45,10 @@ SFXManager& BuildEffects() {
         sound.typeSound = type;
         sound.id = SoundId(name);
         sound.audioClip = AudioClip::Effect(name);
-        // A wipe-out silences the whole horde in one frame, each unit with its own voice.
-        if (sound.id.starts_with("DZ_")) effects.sfxAudio->Preload(sound.audioClip);
+        // A crowd may join in one frame, and a wipe-out silences the whole horde in one, each unit with its
+        // own voice.
+        if (sound.id.starts_with("IZ_") || sound.id.starts_with("DZ_"))
+            effects.sfxAudio->Preload(sound.audioClip);
     }
     return effects;
 }
