@@ -1,6 +1,7 @@
 #include "app/editor_scene.h"
 
 #include "level/editor/map_editor.h"
+#include "platform/scene/log.h"
 #include "platform/scene/resources.h"
 #include "run/scenery/theme_data.h"
 
@@ -28,6 +29,8 @@ std::vector<PreviewScenery> ThemeScenery() {
 
 Program EditorProgram(std::string folder) {
     const auto buildScene = [folder = std::move(folder)](GameObject& root) {
+        // Like the game, the editor keeps its terminal quiet.
+        Log::SetEnabled(false);
         MapEditor::Build(root, LevelFolder(folder), ThemeScenery());
     };
     return {"Gravelark map editor",

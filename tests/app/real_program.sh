@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Usage: xvfb-run -a -s '-screen 0 1600x900x24' real_program.sh PROGRAM
 # Plays the real game in its window with a mouse, quits it, and looks for the runs in its saved statistics.
+# Then launches it once more. Neither launch may print anything.
 set -euo pipefail
 
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy http_proxy=http://127.0.0.1:9
 unset WAYLAND_DISPLAY
 statistics=$XDG_DATA_HOME/gravelark/LocalStatisticsTracker
+terminal=$XDG_DATA_HOME/terminal
 
-"$1" &
+"$1" >"$terminal" 2>&1 &
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
@@ -44,3 +46,11 @@ rm "$statistics"
 kill -TERM $game
 wait $game || fail "The game quit with status $?."
 (($(saved numberOfRound) >= 2 && $(saved numberOfPlayTime) == 1)) || fail "Quitting did not save the runs."
+
+"$1" >>"$terminal" 2>&1 &
+game=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Gravelark$' >/dev/null || fail "No window opened again."
+sleep 4 # to the menu
+kill -TERM $game
+wait $game || fail "The second launch quit with status $?."
+[[ ! -s $terminal ]] || fail "The game printed: $(<"$terminal")"

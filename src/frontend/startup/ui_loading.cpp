@@ -57,18 +57,20 @@ void UILoading::BuildPage(const kit::Page& page) {
 }
 
 void UILoading::Awake() {
-    GoogleLeaderboard::Instance()->initDoneCallback.Add(*this, [this] { LeaderBoard_initDoneCallback(); });
-    StartServices();
+    StartServices(this);
     trackingInitDone = true;
     m_timeCheckLoading = UtcNow();
     StartRoutine(f_Private_CheckWifi());
     StartRoutine(LoadingRoutine());
 }
 
-void UILoading::StartServices() {
+void UILoading::StartServices(UILoading* screen) {
     Log::SetEnabled(false);
     Outside<Device>().SetKeepAwake(true);
     AdsManager::Instance()->InitAds();
+    if (screen)
+        GoogleLeaderboard::Instance()->initDoneCallback.Add(
+            *screen, [screen] { screen->LeaderBoard_initDoneCallback(); });
     GoogleLeaderboard::Instance()->Init();
     LocalStatisticsTracker::Instance()->Load([] { PushNotificationManager::Instance()->initNotification(); });
     TrackingManager::Instance()->InitTracking();

@@ -12,8 +12,9 @@ public:
     static constexpr char kGameScene[] = "MainGame_AfterLoad";
 
     static void BuildScene(GameObject& scene);
-    // Everything that a run needs. The older chain, which has no loading screen, calls it too.
-    static void StartServices();
+    // Everything that a run needs, with the debug log switched off before anything can write to it. A loading
+    // screen is told when the sign-in has ended. The older chain, which has no loading screen, calls it too.
+    static void StartServices(UILoading* screen = nullptr);
 
     void LeaderBoard_initDoneCallback() { leaderBoardInitDone = true; }
 

@@ -20,6 +20,7 @@ public:
 class Log {
 public:
     static void SetEnabled(bool enabled);
+    static bool IsEnabled();
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {

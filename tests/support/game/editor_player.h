@@ -26,7 +26,9 @@ private:
 
 class EditorPlayer : public ScratchFolder, public HeadlessPlayer {
 public:
-    EditorPlayer() : HeadlessPlayer(EditorProgram(Folder()), {.screen = {1280, 720}, .provide = {}}) {
+    explicit EditorPlayer(PlayerOptions options = {})
+        : HeadlessPlayer(EditorProgram(Folder()),
+                         {.screen = {1280, 720}, .provide = std::move(options.provide)}) {
         Frames(3);
     }
 
