@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "data/config/data_config_mrg.h"
+#include "data/game_defines.h"
 #include "data/profile/local_player_profile.h"
 #include "data/quests/quest_mgr.h"
 #include "data/statistics/local_statistics_tracker.h"
@@ -14,6 +17,7 @@
 #include "frontend/shop/upgrade_shop.h"
 #include "platform/scene/resources.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "platform/storage/preference_store.h"
 #include "run/core/run.h"
 #include "run/objects/diamond_object.h"
 #include "run/world/base_player_object.h"
@@ -23,9 +27,21 @@
 namespace gravelark {
 namespace {
 
+using nlohmann::json;
 using testing::ElementsAre;
 
 constexpr int kShoppingQuestGroup = 3;  // its last quest is to buy something
+
+// A save holds a hat's flags at the hat's place in the catalogue. These hats have been sold, so they keep
+// their places, and every new hat comes after them.
+constexpr auto kSavedHats = std::to_array<std::string_view>(
+    {"cap",           "beanie",     "traffic_cone", "bucket",        "party_hat",     "hard_hat",
+     "bowler",        "straw_hat",  "fez",          "beret",         "chef_hat",      "sailor_cap",
+     "flower_pot",    "saucepan",   "cowboy_hat",   "propeller_cap", "top_hat",       "pirate_hat",
+     "viking_helmet", "wizard_hat", "witch_hat",    "knight_helm",   "jester_cap",    "pharaoh",
+     "unicorn_horn",  "crown",      "bunny_ears",   "cat_ears",      "headphones",    "rubber_duck",
+     "ice_cream",     "sombrero",   "shark_fin",    "birthday_cake", "graduate_cap",  "toadstool",
+     "antennae",      "pumpkin",    "fire_helmet",  "imp_horns",     "laurel_wreath", "halo"});
 
 struct Shop : testing::Test, AppPlayer {
     void Begin(int gold, int gems = 0) {
@@ -101,18 +117,20 @@ TEST_F(Shop, TheCatalogueKeepsToTheOrderOfTheSaveAndHasItsPictures) {
         }
     }
 
+    const std::vector<CatalogueItem>& hats = Catalogue().ItemsOf(kHatShop);
+    ASSERT_GE(hats.size(), kSavedHats.size());
+    EXPECT_LE(hats.size(), GameDefines::MAX_HAT);
+    for (std::size_t i = 0; i < kSavedHats.size(); ++i)
+        EXPECT_EQ(hats[i].id, kSavedHats[i]) << "a new hat is appended, or the saves give its place to it";
+
     SkeletonAnimation zombie("rigs/zombie");
-    std::vector<int> ways;
-    for (const CatalogueItem& hat : Catalogue().ItemsOf(kHatShop)) {
+    for (const CatalogueItem& hat : hats) {
         const auto offered = [](const VirtualPrice& price) { return price.amount >= 0; };
-        ASSERT_EQ(std::ranges::count_if(hat.virtualPrices, offered), 1) << hat.id;
-        ways.push_back(
-            static_cast<int>(std::ranges::find_if(hat.virtualPrices, offered) - hat.virtualPrices.begin()));
+        EXPECT_EQ(std::ranges::count_if(hat.virtualPrices, offered), 1) << hat.id;
         EXPECT_TRUE(zombie.GetAttachment("Hat_12", hat.id)) << hat.id;
         const int group = hat.Price(Currency::Mission);
         EXPECT_TRUE(group < 0 || MissionScreen::GroupQuestByID(group).size() == kQuestSlots) << hat.id;
     }
-    EXPECT_TRUE(std::ranges::is_sorted(ways));
 
     const auto& themes = Catalogue().ItemsOf(kThemeShop);
     ASSERT_EQ(themes.size(), DataConfigMrg::Instance()->zoneParams().size());
@@ -126,6 +144,50 @@ TEST_F(Shop, TheCatalogueKeepsToTheOrderOfTheSaveAndHasItsPictures) {
         EXPECT_EQ(upgrades[i].title, DataConfigMrg::Instance()->marketUpgradeInfos()[i].Name);
         EXPECT_EQ(upgrades[i].description, DataConfigMrg::Instance()->marketUpgradeInfos()[i].Desc);
     }
+}
+
+TEST_F(Shop, AnAppendedHatIsSoldAndMovesNoSavedOne) {
+    // Added as docs/interface.md says, after the last hat; it borrows the cap's picture.
+    json catalogue = json::parse(Resources::Current().LoadText("config/catalogue.json").value());
+    std::size_t place = 0;  // in the save
+    int cell = 0;           // in the gold tab
+    for (json& group : catalogue["groups"]) {
+        if (group["name"] != kHatShop) continue;
+        json& hats = group["items"];
+        place = hats.size();
+        cell = static_cast<int>(
+            std::ranges::count_if(hats, [](const json& hat) { return hat["prices"].contains("coins"); }));
+        hats.push_back({{"id", "spare_cap"},
+                        {"title", "Spare Cap"},
+                        {"icon", "sprites/ui/hats/cap"},
+                        {"prices", {{"coins", 90}}}});
+    }
+    Resources::Current().OverrideText("config/catalogue.json", catalogue.dump());
+    // A save made before it: the dearest hat of each way owned, two of them worn.
+    std::vector<bool> owned(GameDefines::MAX_HAT), equipped(GameDefines::MAX_HAT);
+    for (const int hat : {17, 25, 33, 41}) owned[hat] = true;
+    equipped[17] = equipped[33] = true;
+    Preferences().SetString("commonData",
+                            json{{"version", 2}, {"ownedHats", owned}, {"equippedHats", equipped}}.dump());
+    Begin(100);
+    EXPECT_THAT(Game().EquippedHatIdx(), ElementsAre("pirate_hat", "birthday_cake"));
+
+    Choose({"btn_shop"});
+    ScrollTo("gold_hats", 17);
+    EXPECT_TRUE(IsVisible("Item 17/btn_unequip"));
+    ScrollTo("gold_hats", cell);
+    const std::string item = "Item " + std::to_string(cell);
+    EXPECT_EQ(TextOf(item + "/lblName"), "Spare Cap");
+    Choose({item + "/btn_unlock_coins", "btnYes"});
+    EXPECT_TRUE(IsVisible(item + "/btn_unequip"));
+    Game().UpdateEquippedHats();
+    EXPECT_THAT(Game().EquippedHatIdx(), ElementsAre("pirate_hat", "birthday_cake", "spare_cap"));
+
+    Seconds(2);
+    LocalPlayerProfile::Instance()->LoadProfile();
+    owned[place] = equipped[place] = true;
+    EXPECT_EQ(GameData().ownedHats(), owned);
+    EXPECT_EQ(GameData().equippedHats(), equipped);
 }
 
 TEST_F(Shop, EveryUpgradeOnSaleCanBeReachedThroughItsPrerequisites) {

@@ -57,6 +57,8 @@ Mission* SlotMission::curMissionInSlot() const {
     return store ? store->FindMission(GameData().CurrentMission()[slot]) : nullptr;
 }
 
+// Each hat counts by its own prices and its own flag, so that a hat appended to the catalogue after hats of
+// another currency still counts with its own.
 void SlotMission::CountHat() {
     const std::vector<CatalogueItem>& hats = Catalogue().ItemsOf(kHatShop);
     const auto count = [&hats](Currency currency) {
