@@ -113,14 +113,21 @@ std::string ToText(const T& record, int indent = -1) {
 }
 
 template <class T>
-std::optional<T> FromText(std::string_view text) {
+std::optional<T> FromTree(const Json& tree) {
     try {
         T record;
-        Read(Json::parse(text), record);
+        Read(tree, record);
         return record;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+template <class T>
+std::optional<T> FromText(std::string_view text) {
+    const Json tree = Json::parse(text, nullptr, false);
+    if (tree.is_discarded()) return std::nullopt;
+    return FromTree<T>(tree);
 }
 
 }  // namespace gravelark::json_record

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "data/statistics/local_statistics_tracker.h"
+#include "platform/clients/deployment.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_folder.h"
 #include "support/headless_player.h"
@@ -13,6 +16,7 @@ namespace {
 
 using nlohmann::json;
 using enum COLLECT_ACTION;
+using SaveFormat = LocalStatisticsTracker::SaveFormat;
 
 LocalStatisticsTracker& Tracker() {
     return *LocalStatisticsTracker::Instance();
@@ -20,6 +24,46 @@ LocalStatisticsTracker& Tracker() {
 
 std::string FilePath(const HeadlessPlayer& player) {
     return player.SavePath() + "/LocalStatisticsTracker";
+}
+
+// The tracker as a scene would hold it, its fields set before it wakes.
+LocalStatisticsTracker& TrackerWith(const std::function<void(LocalStatisticsTracker&)>& set) {
+    GameObject::Create("Statistics", nullptr,
+                       [&set](GameObject& object) { set(object.AddComponent<LocalStatisticsTracker>()); });
+    return Tracker();
+}
+
+LocalStatisticsTracker& TrackerIn(SaveFormat format) {
+    return TrackerWith([format](LocalStatisticsTracker& tracker) { tracker.format = format; });
+}
+
+// Every number differs from a fresh record's and from the others, and every list is one longer.
+statistics::TrackingData EveryMemberSet() {
+    json tree = json::parse(statistics::TrackingData().ToJson());
+    int next = 0;
+    const std::function<void(json&)> set = [&](json& value) {
+        for (json& inner : value) {
+            if (inner.is_structured()) {
+                set(inner);
+            } else if (inner.is_number()) {
+                ++next;
+                inner = next % 2 == 0 ? next : -next;
+            }
+        }
+        if (value.is_array()) value.push_back(std::numeric_limits<int>::min());
+    };
+    set(tree);
+    tree["playerData"]["lastPlayTime"] = "2024-02-29T23:59:59.1234567Z";
+    return statistics::TrackingData::FromJson(tree.dump()).value();
+}
+
+// The file as the tracker writes it in that format.
+std::string FileIn(SaveFormat format) {
+    HeadlessPlayer player;
+    TrackerIn(format).trackingData() = EveryMemberSet();
+    Tracker().Save();
+    Outside<SaveFolder>().Flush();
+    return ReadTextFile(FilePath(player)).value();
 }
 
 // The daily missions that stand at 1.
@@ -167,6 +211,70 @@ TEST(Statistics, ADamagedFileIsKeptAndShortListsAreHarmless) {
     LocalStatisticsTracker::TriggerAction(INGAME_DESTROY_BOMB, BonusType::RiderZ);
     EXPECT_EQ(Tracker().trackingData().dialyMissionData.Progress(305), 2'147'483'647);
     EXPECT_EQ(Tracker().trackingData().dialyMissionData.Progress(313), 0);
+}
+
+TEST(Statistics, EachFormatKeepsTheWholeRecordInAFileOfItsOwnKind) {
+    const std::string shipped = EveryMemberSet().ToJson();
+    const struct {
+        SaveFormat format;
+        std::string_view begins;
+    } cases[] = {
+        {SaveFormat::XML, "<?xml"},
+        {SaveFormat::JSON, shipped},
+        {SaveFormat::Binary, "GLRK"},
+        {SaveFormat(7), shipped},  // the store's default
+    };
+    for (const auto& [format, begins] : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << int(format));
+        const std::string file = FileIn(format);
+        EXPECT_TRUE(file.starts_with(begins));
+        HeadlessPlayer player;
+        ASSERT_FALSE(WriteTextFile(FilePath(player), file));
+        EXPECT_EQ(TrackerIn(format).trackingData().ToJson(), shipped);
+    }
+    ASSERT_NE(shipped.find(R"("numberOfRound":)"), shipped.npos);
+}
+
+TEST(Statistics, AFileThatItsFormatCannotReadIsSetAsideForAFreshRecord) {
+    using enum SaveFormat;
+    const auto cut = [](std::string text) { return text.substr(0, text.size() / 2); };
+    const auto whole = [](std::string text) { return text; };
+    const auto strayed = [](std::string text) { return text + '~'; };
+    const struct {
+        SaveFormat written;
+        std::function<std::string(std::string)> damage;
+        SaveFormat read;
+    } cases[] = {
+        {XML, cut, XML},       {JSON, cut, JSON},         {Binary, cut, Binary}, {XML, strayed, XML},
+        {JSON, strayed, JSON}, {Binary, strayed, Binary}, {XML, whole, JSON},    {XML, whole, Binary},
+        {JSON, whole, XML},    {JSON, whole, Binary},     {Binary, whole, XML},  {Binary, whole, JSON},
+    };
+    for (const auto& [written, damage, read] : cases) {
+        SCOPED_TRACE(testing::Message() << "written " << int(written) << ", read " << int(read));
+        const std::string damaged = damage(FileIn(written));
+        HeadlessPlayer player;
+        ASSERT_FALSE(WriteTextFile(FilePath(player), damaged));
+        TrackerIn(read).Load();
+        EXPECT_EQ(Tracker().trackingData().playerData.numberOfPlayTime, 1);
+        EXPECT_EQ(Tracker().trackingData().shopData.amountConsumeGold, 0);
+        player.Relaunch();
+        EXPECT_EQ(ReadTextFile(FilePath(player) + ".damaged"), damaged);
+        EXPECT_EQ(TrackerIn(read).trackingData().dialyMissionData.collectOnDateOfYear, 75);
+    }
+}
+
+TEST(Statistics, EncodingWithoutAnEncoderNeitherWritesNorSetsTheFileAside) {
+    HeadlessPlayer player;
+    Deployment() = DeploymentSettings(R"({"saveGameStore": {"password": "from the deployment"}})");
+    ASSERT_FALSE(WriteTextFile(FilePath(player), "{}"));
+    TrackerWith([](LocalStatisticsTracker& tracker) { tracker.encode = true; });
+    EXPECT_EQ(Tracker().encodePassword, "from the deployment");
+
+    EXPECT_THROW(Tracker().Load(), std::logic_error);
+    EXPECT_THROW(Tracker().Save(), std::logic_error);
+    player.Quit();
+    EXPECT_EQ(ReadTextFile(FilePath(player)), "{}");
+    EXPECT_FALSE(ReadTextFile(FilePath(player) + ".damaged"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/classic_scenes.h"
 #include "app/main_scene.h"
@@ -15,9 +16,11 @@
 #include "frontend/meta/mission_store.h"
 #include "level/level_layout.h"
 #include "level/level_loader.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
+#include "platform/storage/save_serializer.h"
 #include "services/server/game_server_api.h"
 #include "services/server/online_player_profile.h"
 #include "stress/monkey.h"
@@ -98,14 +101,42 @@ void ReadPreferences(const std::string& text) {
     EXPECT_EQ(Preferences().GetString(UserData::kCommonDataKey), profile.commonData().ToJson());
 }
 
-Seeds StatisticsSeeds() {
-    return {SaveOfARun().statistics};
+std::optional<statistics::TrackingData> ReadIn(const SaveSerializer& layout, std::string_view text) {
+    nlohmann::ordered_json tree;
+    if (!layout.Read(text, tree)) return std::nullopt;
+    return statistics::TrackingData::FromTree(tree);
 }
 
+std::string WrittenIn(const SaveSerializer& layout, const statistics::TrackingData& record) {
+    nlohmann::ordered_json tree;
+    record.ToTree(tree);
+    return layout.Write(tree);
+}
+
+Seeds StatisticsSeeds() {
+    const std::string json = SaveOfARun().statistics;
+    const statistics::TrackingData record = statistics::TrackingData::FromJson(json).value();
+    return {json, WrittenIn(XmlSerializer(), record), WrittenIn(BinarySerializer(), record)};
+}
+
+// The text is tried in each format, and the tracker reads it in the one that it looks like.
 void ReadStatistics(const std::string& text) {
+    using enum LocalStatisticsTracker::SaveFormat;
     HeadlessPlayer player;
     ReadRecord<statistics::TrackingData>(text);
+    for (const SaveSerializer* layout : {&XmlSerializer(), &BinarySerializer()}) {
+        const std::optional<statistics::TrackingData> record = ReadIn(*layout, text);
+        if (!record) continue;
+        const std::optional<statistics::TrackingData> again = ReadIn(*layout, WrittenIn(*layout, *record));
+        ASSERT_TRUE(again) << WrittenIn(*layout, *record);
+        EXPECT_EQ(again->ToJson(), record->ToJson());
+    }
     PutFile(player, kStatisticsFile, text);
+    const LocalStatisticsTracker::SaveFormat format =
+        text.starts_with('<') ? XML : (text.starts_with("GLRK") ? Binary : JSON);
+    GameObject::Create("Statistics", nullptr, [format](GameObject& object) {
+        object.AddComponent<LocalStatisticsTracker>().format = format;
+    });
     LocalStatisticsTracker::Instance()->Load();
     using enum COLLECT_ACTION;
     for (const COLLECT_ACTION action :

@@ -63,6 +63,15 @@ void CountForLife(statistics::TrackingData& data, COLLECT_ACTION action, const V
 }  // namespace
 
 void LocalStatisticsTracker::Awake() {
+    if (encodePassword.empty()) encodePassword = SaveGameStore::DefaultPassword();
+    if (!serializer) serializer = &SaveGameStore::DefaultSerializer();
+    if (!encoder) encoder = SaveGameStore::DefaultEncoder();
+    if (!encoding) encoding = SaveGameStore::kDefaultEncoding;
+    switch (format) {
+        case SaveFormat::XML: serializer = &XmlSerializer(); break;
+        case SaveFormat::JSON: serializer = &JsonSerializer(); break;
+        case SaveFormat::Binary: serializer = &BinarySerializer(); break;
+    }
     SaveOnLeaving([tracker = Handle(this)] {
         if (tracker && tracker->m_trackingData) tracker->Save();
     });
@@ -80,7 +89,7 @@ void LocalStatisticsTracker::Load(const std::function<void()>& enableReminders) 
 }
 
 void LocalStatisticsTracker::Save() {
-    SaveGameStore::Save(identifier, trackingData());
+    SaveGameStore::Save(identifier, trackingData(), StoreSettings());
     trackingData().PrintData();
 }
 
@@ -96,8 +105,17 @@ void LocalStatisticsTracker::TriggerAction(COLLECT_ACTION action, Value paramVal
 }
 
 LocalStatisticsTracker::TrackingData& LocalStatisticsTracker::trackingData() {
-    if (!m_trackingData) m_trackingData = SaveGameStore::Load<TrackingData>(identifier);
+    if (!m_trackingData) m_trackingData = SaveGameStore::Load<TrackingData>(identifier, StoreSettings());
     return *m_trackingData;
+}
+
+SaveGameStore::Settings LocalStatisticsTracker::StoreSettings() const {
+    return {.serializer = serializer,
+            .encoder = encoder,
+            .encode = encode,
+            .password = encodePassword,
+            .encoding = encoding.value_or(SaveGameStore::kDefaultEncoding),
+            .location = savePath};
 }
 
 }  // namespace gravelark

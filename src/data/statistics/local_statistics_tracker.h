@@ -11,6 +11,7 @@
 
 #include "data/statistics/tracking_data.h"
 #include "foundation/singleton.h"
+#include "platform/storage/save_game_store.h"
 
 namespace gravelark {
 
@@ -22,7 +23,20 @@ public:
     using SESSION_DATA = statistics::SESSION_DATA;
     using Value = std::variant<std::monostate, int, DateTime>;
 
+    enum class SaveFormat { XML = 0, JSON = 1, Binary = 2 };
+
     static constexpr std::string_view identifier = "LocalStatisticsTracker";
+
+    // How the file is written. At creation an empty password, and an absent serializer, encoder and
+    // encoding, take the store's defaults, and then `format` chooses the serializer.
+    bool encode = false;
+    std::string encodePassword;
+    SaveFormat format = SaveFormat::JSON;
+    const SaveSerializer* serializer = nullptr;
+    const SaveEncoder* encoder = nullptr;
+    std::optional<TextEncoding> encoding;
+    SaveLocation savePath = SaveLocation::PersistentData;
+    bool loadOnStart = true;  // nothing reads it
 
     // Reads the file, counts the launch, calls `enableReminders` and starts collecting for the missions.
     void Load(const std::function<void()>& enableReminders = {});
@@ -41,6 +55,7 @@ public:
 
 private:
     void Awake() override;
+    SaveGameStore::Settings StoreSettings() const;
 
     std::optional<TrackingData> m_trackingData;
     SESSION_DATA m_sessionData;

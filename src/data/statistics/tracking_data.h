@@ -1,6 +1,7 @@
 // The saved statistics: lifetime totals and the day's counters. The fields are saved under these very names.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ struct TrackingData {
 
     std::string ToJson() const;
     static std::optional<TrackingData> FromJson(std::string_view text);
+    // For the save-game store.
+    void ToTree(nlohmann::ordered_json& tree) const;
+    static std::optional<TrackingData> FromTree(const nlohmann::ordered_json& tree);
 };
 
 }  // namespace gravelark::statistics

@@ -78,4 +78,12 @@ std::optional<TrackingData> TrackingData::FromJson(std::string_view text) {
     return json_record::FromText<TrackingData>(text);
 }
 
+void TrackingData::ToTree(nlohmann::ordered_json& tree) const {
+    tree = json_record::Write(*this);
+}
+
+std::optional<TrackingData> TrackingData::FromTree(const nlohmann::ordered_json& tree) {
+    return json_record::FromTree<TrackingData>(tree);
+}
+
 }  // namespace gravelark::statistics

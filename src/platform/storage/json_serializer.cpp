@@ -1,0 +1,29 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/save_serializer.h"
+
+namespace gravelark {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class Serializer final : public SaveSerializer {
+public:
+    std::string Write(const Json& tree) const override {
+        return tree.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    bool Read(std::string_view text, Json& tree) const override {
+        tree = Json::parse(text, nullptr, false);
+        return !tree.is_discarded();
+    }
+};
+
+}  // namespace
+
+const SaveSerializer& JsonSerializer() {
+    static const Serializer serializer;
+    return serializer;
+}
+
+}  // namespace gravelark
