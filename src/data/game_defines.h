@@ -28,6 +28,8 @@ inline constexpr int MAX_SKILL_UPGRADES = 128;
 inline constexpr int MAX_KIND_EGGS = 32;
 inline constexpr int MAX_HAT = 150;
 inline constexpr int MAX_THEME = 100;
+// Every player owns the first themes of the zone table.
+inline constexpr int FREE_THEMES = 3;
 
 inline constexpr std::string_view LEVEL_WORKING_DIR = "levels/";
 

@@ -4,10 +4,12 @@
 #include <limits>
 #include <sstream>
 
+#include "data/checked.h"
 #include "data/config/csv_sheet.h"
 #include "data/config/data_config_mrg.h"
 #include "data/game_defines.h"
 #include "foundation/parse_number.h"
+#include "level/itinerary.h"
 #include "level/zone_spawn_helper.h"
 #include "platform/scene/log.h"
 #include "platform/scene/random.h"
@@ -23,16 +25,40 @@ int LargestKey(const UIZoneData::Tunnel_Config& table) {
     return largest;
 }
 
+// The key whose versions a tunnel of `tunnelKey` draws from.
+int ListedKey(const UIZoneData::Tunnel_Config& table, int tunnelKey) {
+    return table.contains(std::to_string(tunnelKey)) ? tunnelKey : LargestKey(table);
+}
+
+// None when the table lists no version for the key.
+const UIZoneData::Version_Tunnel_Code* VersionsAt(const UIZoneData::Tunnel_Config& table, int key) {
+    const auto listed = table.find(std::to_string(key));
+    return listed != table.end() && !listed->second.empty() ? &listed->second : nullptr;
+}
+
 template <class T>
 const T& DrawFrom(const std::vector<T>& list) {
     return list[Random::Range(0, static_cast<int>(list.size()))];
 }
 
+// Every set of themes that a player can own.
+std::vector<std::vector<bool>> OwnableThemes(int themes) {
+    const int forSale = std::max(themes - GameDefines::FREE_THEMES, 0);
+    std::vector<std::vector<bool>> sets;
+    for (int bought = 0; bought < 1 << forSale; ++bought) {
+        std::vector<bool>& owned = sets.emplace_back(themes);
+        for (int theme = 0; theme < themes; ++theme)
+            owned[theme] =
+                theme < GameDefines::FREE_THEMES || (bought >> (theme - GameDefines::FREE_THEMES) & 1);
+    }
+    return sets;
+}
+
 }  // namespace
 
-std::vector<UIZoneData> LoadZoneDataConfig() {
+std::vector<UIZoneData> LoadZoneDataConfig(const std::string& file) {
     CSVSheet sheet;
-    sheet.LoadResource("level_versions");
+    if (file.empty() || !sheet.Load(file)) sheet.LoadResource("level_versions");
     std::vector<UIZoneData> zones;
     for (int row = 1; row < sheet.NumberRow(); ++row) {
         const int position = sheet.GetValueInt(row, "ZonePosition", -1);
@@ -48,16 +74,64 @@ std::vector<UIZoneData> LoadZoneDataConfig() {
 std::string ChooseLevelPath(const ZoneParam& zone, const UIZoneData* versions, int tunnelKey) {
     std::string_view version = kFirstVersion;
     if (versions) {
-        const UIZoneData::Tunnel_Config& table = versions->tunnelConfig;
-        if (!table.contains(std::to_string(tunnelKey))) tunnelKey = LargestKey(table);
-        const auto listed = table.find(std::to_string(tunnelKey));
-        if (listed != table.end() && !listed->second.empty()) {
-            version = DrawFrom(listed->second);
+        tunnelKey = ListedKey(versions->tunnelConfig, tunnelKey);
+        if (const UIZoneData::Version_Tunnel_Code* listed = VersionsAt(versions->tunnelConfig, tunnelKey)) {
+            version = DrawFrom(*listed);
         } else {
             Log::Error("Loading Error");
         }
     }
     return LevelResourcePath(zone.GetIdName(), tunnelKey, version);
+}
+
+std::set<std::string> VersionsDrawn(int theme, int key, const std::vector<UIZoneData>& tables) {
+    const int themes = Itinerary().TOTAL_THEMES;
+    std::set<std::string> drawn;
+    if (theme < 0 || theme >= themes) return drawn;
+    for (const std::vector<bool>& owned : OwnableThemes(themes)) {
+        if (!owned[theme]) continue;
+        Itinerary itinerary;
+        itinerary.SelectZones(owned, false);
+        const int position =
+            static_cast<int>(std::ranges::find(itinerary.activeMaps, theme) - itinerary.activeMaps.begin());
+        // The first position serves tunnel 0 alone. Another comes back after a cycle of the other zones,
+        // which adds the same to the key each time, and so meets keys without end.
+        const int cycle = static_cast<int>(itinerary.activeMaps.size()) - 1;
+        const int firstKey = position == 0 ? 0 : itinerary.TunnelKey(position);
+        const int step = position == 0 ? 0 : itinerary.TunnelKey(position + cycle) - firstKey;
+        const auto isMet = [&](int tunnelKey) {
+            return tunnelKey == firstKey ||
+                   (step > 0 && tunnelKey > firstKey && (tunnelKey - firstKey) % step == 0);
+        };
+
+        const UIZoneData* versions = ElementAt(tables, position);
+        if (!versions) {
+            if (isMet(key)) drawn.insert(std::string(kFirstVersion));
+            continue;
+        }
+        const UIZoneData::Tunnel_Config& table = versions->tunnelConfig;
+        const bool isListed = table.contains(std::to_string(key));
+        // A key that is not listed gives way to the largest, and endless keys cannot all be listed.
+        const bool takesTheRest = key == LargestKey(table) && (step > 0 || !table.contains("0"));
+        if (!(isListed && isMet(key)) && !takesTheRest) continue;
+        if (const UIZoneData::Version_Tunnel_Code* listed = VersionsAt(table, key)) {
+            drawn.insert(listed->begin(), listed->end());
+        } else {
+            drawn.insert(std::string(kFirstVersion));
+        }
+    }
+    return drawn;
+}
+
+std::vector<int> KeysDrawn(int theme, const std::vector<UIZoneData>& tables) {
+    std::set<int> keys;
+    for (const UIZoneData& versions : tables) {
+        for (const auto& [key, listed] : versions.tunnelConfig) {
+            const std::optional<int> number = ParseNumber<int>(key);
+            if (number && !VersionsDrawn(theme, *number, tables).empty()) keys.insert(*number);
+        }
+    }
+    return {keys.begin(), keys.end()};
 }
 
 LevelConfig LoadLevel(const ZoneParam& zone, const UIZoneData* versions, int tunnelKey, int maxJump) {

@@ -20,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 LevelConfig LevelOf(std::string ground, std::vector<PlacementObjectInfo> placements = {}) {
     LevelConfig level;
@@ -50,33 +51,47 @@ ScrollView& Road() {
     return *GameObject::Find("Road")->GetComponent<ScrollView>();
 }
 
+// Generates ground without placements, and puts seven people on it.
+void MakeSevenPeopleOnNewGround(EditorPlayer& player) {
+    player.Tap("btn_tunnel");
+    for (const char* field : {"CoinGroup", "NumHumanGroup", "NumVehicles", "NumBombGroup"}) {
+        player.Enter(field, "0");
+    }
+    player.Tap("btn_generate");
+    ASSERT_GT(player.Level().HeightMap.size(), 18u);
+    // All that is left is the room that the generator keeps for a bonus.
+    ASSERT_EQ(player.Level().PlacementObjects.size(), 1u);
+    player.Tap("Placement 0");
+    player.Tap("btn_delete");
+    EXPECT_THAT(player.Level().PlacementObjects, IsEmpty());
+
+    for (int pull = 0; pull < 3; ++pull) player.Drag({100, 600}, {1200, 600});
+    player.Seconds(1);
+    player.Tap("Add/Human");
+    player.Enter("Count", "7");
+    player.PressKey(Key::Right);
+    player.PressKey(Key::Right);
+    EXPECT_TRUE(player.SeesText("numHumanGroup: 1"));
+}
+
+// Whichever version the first tunnel draws.
+void PlaySevenPeople(RunPlayer& run) {
+    run.PlayAndSettle();
+    EXPECT_TRUE(run.Until([&] { return run.Active<HumanObject>().size() == 7; }));
+}
+
 TEST(MapEditor, ALevelIsMadeSavedFoundAgainAndPlayed) {
     std::string saved;
     {
         EditorPlayer player;
+        EXPECT_EQ(player.TextOf("Status"), "Works in " + player.Folder());
         player.Tap("Zone 0");
-        player.Tap("btn_tunnel");
-        for (const char* field : {"CoinGroup", "NumHumanGroup", "NumVehicles", "NumBombGroup"}) {
-            player.Enter(field, "0");
-        }
-        player.Tap("btn_generate");
-        ASSERT_GT(player.Level().HeightMap.size(), 18u);
-        // All that is left is the room that the generator keeps for a bonus.
-        ASSERT_EQ(player.Level().PlacementObjects.size(), 1u);
-        player.Tap("Placement 0");
-        player.Tap("btn_delete");
-        EXPECT_THAT(player.Level().PlacementObjects, IsEmpty());
-
-        for (int pull = 0; pull < 3; ++pull) player.Drag({100, 600}, {1200, 600});
-        player.Seconds(1);
-        player.Tap("Add/Human");
-        player.Enter("Count", "7");
-        player.PressKey(Key::Right);
-        player.PressKey(Key::Right);
-        EXPECT_TRUE(player.SeesText("numHumanGroup: 1"));
+        EXPECT_EQ(player.TextOf("Status"),
+                  fmt::format("No level of Old Town in {}. GENERATE makes one.", player.Folder()));
+        MakeSevenPeopleOnNewGround(player);
         player.Tap("btn_save");
         player.Tap("btn_save");
-        EXPECT_EQ(player.TextOf("Status"), "Saved old_town_0_a.json");
+        EXPECT_EQ(player.TextOf("Status"), "Saved " + player.Folder() + "old_town_0_a.json");
         player.Choose("Version", 1);
         player.Tap("btn_save");
         player.Tap("btn_levels");
@@ -96,7 +111,7 @@ TEST(MapEditor, ALevelIsMadeSavedFoundAgainAndPlayed) {
         saved = ReadTextFile(player.Folder() + "old_town_0_a.json").value();
     }
 
-    // Packed under every name that the first tunnel may draw.
+    // Packed by the next build.
     RunPlayer run({.levels = {}});
     for (const ZoneParam& zone : DataConfigMrg::Instance()->zoneParams()) {
         for (char version = 'a'; version <= 'y'; ++version) {
@@ -104,8 +119,105 @@ TEST(MapEditor, ALevelIsMadeSavedFoundAgainAndPlayed) {
                                               saved);
         }
     }
-    run.PlayAndSettle();
-    EXPECT_TRUE(run.Until([&] { return run.Active<HumanObject>().size() == 7; }));
+    PlaySevenPeople(run);
+}
+
+TEST(MapEditor, StartedAnywhereElseItShowsTheShippedLevelsAndSavesTheUsersOwnForTheGame) {
+    const std::string shipped = Resources::BakedFolder() + "levels/";
+    const std::string shippedText = ReadTextFile(shipped + "old_town_0_a.json").value();
+    const auto shippedOldTown = std::ranges::count_if(
+        ListFiles(shipped, ".json"),
+        [](const std::string& path) { return path.find("/old_town_") != std::string::npos; });
+    ASSERT_GT(shippedOldTown, 1);
+    const std::string levelRow = "Level " + std::to_string(shippedOldTown - 1);
+    const std::string rowPastTheEnd = "Level " + std::to_string(shippedOldTown);
+
+    std::string saved;
+    {
+        EditorPlayer player(EditorStart::Anywhere);
+        EXPECT_THAT(player.TextOf("Status"), HasSubstr("Saves in " + player.Folder()));
+        player.Tap("Zone 0");
+        EXPECT_TRUE(player.IsVisible(levelRow));
+        EXPECT_FALSE(player.IsVisible(rowPastTheEnd));
+        EXPECT_EQ(player.Level().ToJson(), shippedText);
+
+        MakeSevenPeopleOnNewGround(player);
+        player.Tap("btn_save");
+        EXPECT_EQ(player.TextOf("Status"), "Saved " + player.Folder() + "old_town_0_a.json");
+        EXPECT_EQ(ReadTextFile(shipped + "old_town_0_a.json"), shippedText);
+
+        // The own file stands in the shipped one's place.
+        player.Relaunch();
+        player.Frames(3);
+        player.Tap("Zone 0");
+        EXPECT_FALSE(player.IsVisible(rowPastTheEnd));
+        EXPECT_EQ(player.Level().PlacementObjects.size(), 1u);
+        EXPECT_THAT(player.OverflowingTexts(), IsEmpty());
+        EXPECT_THAT(player.Problems(), IsEmpty());
+        saved = ReadTextFile(player.Folder() + "old_town_0_a.json").value();
+    }
+
+    // The same user's next run.
+    RunPlayer run({.levels = {}});
+    const std::string own = run.SavePath() + "/levels/";
+    ASSERT_TRUE(CreateFolder(own));
+    for (const char* version : {"a", "b", "c", "d", "e"})
+        ASSERT_FALSE(WriteTextFile(own + "old_town_0_" + version + ".json", saved));
+    PlaySevenPeople(run);
+}
+
+TEST(MapEditor, SaysWhenNoRunPlaysTheFile) {
+    EditorPlayer player;
+    player.Tap("Zone 0");
+    EXPECT_THAT(player.TextOf("Status"), Not(HasSubstr("No run")));
+    const std::string oldTown7 = "No run plays old_town_7_a.json: runs meet Old Town only at key 0.";
+    player.Enter("Tunnel", "7");
+    EXPECT_EQ(player.TextOf("Status"), oldTown7);
+    player.Enter("Tunnel", "0");
+    EXPECT_EQ(player.TextOf("Status"), "");
+    player.Enter("Tunnel", "7");
+    EXPECT_EQ(player.TextOf("Status"), oldTown7);
+    player.Tap("btn_save");
+    EXPECT_EQ(player.TextOf("Status"), "Saved " + player.Folder() + "old_town_7_a.json, which no run plays");
+    player.Enter("Tunnel", "0");
+    EXPECT_EQ(player.TextOf("Status"), "Saved " + player.Folder() + "old_town_7_a.json, which no run plays");
+    EXPECT_EQ(player.Level().TunnelIdx, 0);
+
+    player.Tap("btn_zones");
+    player.Tap("Zone 1");
+    player.Enter("Tunnel", "5");
+    EXPECT_EQ(player.TextOf("Status"),
+              "No run plays harbour_5_a.json: runs meet Harbour only at keys 1 2 3 7 8 9 13 14 15 19.");
+    player.Enter("Tunnel", "3");
+    player.Choose("Version", 4);
+    EXPECT_EQ(player.TextOf("Status"),
+              "No run plays harbour_3_e.json: level_versions.csv lists a b c d for key 3 of Harbour.");
+
+    // Listed among the sources, it is played from the next build on.
+    ASSERT_TRUE(CreateFolder(player.Folder() + "../tables"));
+    ASSERT_FALSE(WriteTextFile(player.Folder() + "../tables/level_versions.csv",
+                               "ZonePosition,Key,Versions\n1,3,a b c d e\n"));
+    player.Choose("Version", 3);
+    player.Choose("Version", 4);
+    EXPECT_EQ(player.TextOf("Status"), "");
+
+    player.Tap("btn_zones");
+    player.Tap("Zone 6");
+    EXPECT_EQ(player.TextOf("Status"), "No run plays a level of Transition Ground.");
+    EXPECT_THAT(player.OverflowingTexts(), IsEmpty());
+}
+
+TEST(MapEditor, WorksAmongTheSourcesOnlyWhereItFindsThem) {
+    const ScratchFolder scratch;
+    const std::string root =
+        std::filesystem::path(scratch.Folder()).parent_path().parent_path().string() + "/";
+    EXPECT_EQ(LevelSourcesIn(root), std::nullopt);
+    ASSERT_TRUE(CreateFolder(scratch.Folder()));
+    EXPECT_EQ(LevelSourcesIn(root), std::nullopt) << "a folder named levels is not enough";
+    ASSERT_TRUE(CreateFolder(root + "tables"));
+    ASSERT_FALSE(WriteTextFile(root + "tables/level_versions.csv", "ZonePosition,Key,Versions\n"));
+    EXPECT_EQ(LevelSourcesIn(root), std::filesystem::path(scratch.Folder()).lexically_normal().string());
+    EXPECT_EQ(LevelSourcesIn(Resources::BakedFolder()), std::nullopt);
 }
 
 TEST(MapEditor, SavesEveryShippedLevelExactlyAsItIs) {

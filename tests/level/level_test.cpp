@@ -1,13 +1,16 @@
 // Choosing, generating and laying out levels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
+#include "data/config/data_config_mrg.h"
 #include "level/itinerary.h"
 #include "level/level_layout.h"
 #include "level/level_loader.h"
 #include "level/zone_spawn_helper.h"
 #include "platform/scene/resources.h"
+#include "platform/storage/files.h"
 #include "support/headless_player.h"
 
 namespace gravelark {
@@ -121,6 +124,47 @@ TEST(LevelLoader, TakesAListedVersionTheHardestKeyOrARandomLevel) {
     Resources::Current().OverrideText("levels/test_town_10_d.json", "{broken");
     EXPECT_EQ(GapWidths(LoadLevel(zone, &tables[1], 7, 3).GetHeightMap()).size(), 4u);
     EXPECT_EQ(player.Problems().back(), "FILE NOT FOUND: levels/test_town_10_d Do RANDOM");
+}
+
+TEST(LevelLoader, TheUsersOwnLevelGoesBeforeThePackedOne) {
+    HeadlessPlayer player;
+    LevelConfig packed, own;
+    packed.HeightMap = "0000";
+    own.HeightMap = "1111";
+    Resources::Current().OverrideText("levels/test_town_1_a.json", packed.ToJson());
+    const std::string file = player.SavePath() + "/levels/test_town_1_a.json";
+    ASSERT_TRUE(CreateFolder(player.SavePath() + "/levels"));
+
+    for (const auto& [text, played] :
+         {std::pair<std::string, std::string>{own.ToJson(), "1111"}, {"{ not a level", "0000"}}) {
+        ASSERT_FALSE(WriteTextFile(file, text));
+        EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, played);
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, "0000");
+}
+
+TEST(LevelLoader, KnowsWhichKeysAndVersionsSomeRunDraws) {
+    HeadlessPlayer player;
+    // Snow Village stands at position 3 without Desert Highway and at 4 with it, where nothing is listed.
+    Resources::Current().OverrideText(
+        "tables/level_versions.csv",
+        "ZonePosition,Key,Versions\n0,0,a b\n1,3,a\n1,5,a\n1,9,a b\n2,6,\n3,6,d\n");
+    const std::vector<UIZoneData> tables = LoadZoneDataConfig();
+    using Versions = std::set<std::string>;
+    const struct {
+        int theme, key;
+        Versions drawn;
+    } kCases[] = {
+        {0, 0, {"a", "b"}}, {0, 7, {}},    {1, 3, {"a"}}, {1, 9, {"a", "b"}}, {1, 5, {}},
+        {1, 15, {}},        {2, 6, {"a"}}, {3, 6, {"d"}}, {4, 6, {"a", "d"}}, {4, 10, {"a"}},
+        {4, 11, {}},        {6, 0, {}},    {-1, 0, {}},
+    };
+    for (const auto& [theme, key, drawn] : kCases)
+        EXPECT_EQ(VersionsDrawn(theme, key, tables), drawn) << theme << " at " << key;
+    EXPECT_EQ(KeysDrawn(1, tables), (std::vector{3, 9}));
+    EXPECT_EQ(KeysDrawn(0, tables), std::vector{0});
+    EXPECT_TRUE(KeysDrawn(6, tables).empty());
 }
 
 TEST(LevelLoader, DrawsBonusesByTheirChanceAndVehiclesByTheirKind) {

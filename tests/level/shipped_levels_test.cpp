@@ -14,6 +14,7 @@
 #include "platform/clients/product_catalogue.h"
 #include "platform/scene/resources.h"
 #include "run/core/run.h"
+#include "run/objects/human_object.h"
 #include "support/game/bot.h"
 #include "support/game/run_player.h"
 
@@ -95,6 +96,50 @@ TEST(ShippedLevels, EveryTunnelFindsFilesOfItsOwnDifficultyAndEveryFileIsMet) {
         // A key that the table lacks would bring the hardest level at a low speed.
         EXPECT_LT(shipped.bySpeed.rbegin()->first - shipped.bySpeed.begin()->first, 50) << path;
     }
+}
+
+TEST(ShippedLevels, TheEditorKnowsWhichFilesTheRunsDraw) {
+    std::set<std::string> met;
+    for (const auto& [path, shipped] : LevelsThatCanBeMet()) met.insert(path);
+
+    HeadlessPlayer player;
+    const std::vector<UIZoneData> tables = LoadZoneDataConfig();
+    const std::vector<ZoneParam>& zones = DataConfigMrg::Instance()->zoneParams();
+    std::set<std::string> drawn;
+    for (int theme = 0; theme < std::ssize(zones); ++theme) {
+        for (const int key : KeysDrawn(theme, tables)) {
+            for (const std::string& version : VersionsDrawn(theme, key, tables))
+                drawn.insert(LevelResourcePath(zones[theme].GetIdName(), key, version));
+        }
+    }
+    EXPECT_EQ(drawn, met);
+}
+
+// As docs/run.md says: a file for a key that the zone's position meets, and its version in the table.
+TEST(ShippedLevels, ALevelAddedAsTheDocumentsSayIsPlayed) {
+    constexpr int kPeople = 7;
+    constexpr int kHarbour = 1;
+    // Without bought themes Harbour has position 1, which meets the keys 3, 9, 15 and so on, at the tunnels
+    // 1, 3, 5 and so on. The first of them past the table's makes a new row.
+    int key = 3;
+    {
+        HeadlessPlayer shipped;
+        const std::vector<UIZoneData> tables = LoadZoneDataConfig();
+        for (const auto& [listed, versions] : tables.at(kHarbour).tunnelConfig) {
+            while (key <= std::stoi(listed)) key += 6;
+        }
+    }
+    const std::string file = fmt::format("levels/harbour_{}_a.json", key);
+    const auto addLevel = [&](Resources& packed) {
+        packed.OverrideText(
+            "tables/level_versions.csv",
+            packed.LoadText("tables/level_versions.csv").value() + fmt::format("{},{},a\n", kHarbour, key));
+        packed.OverrideText(file, road::Level(road::Flat(40), {road::Humans(8, kPeople)}).ToJson());
+    };
+    RunPlayer player({.levels = {}, .tunnelsPassed = key / 3, .packed = addLevel});
+    EXPECT_EQ(VersionsDrawn(kHarbour, key, LoadZoneDataConfig()), std::set<std::string>{"a"});
+    player.PlayAndSettle();
+    EXPECT_TRUE(player.Until([&] { return RunPlayer::Active<HumanObject>().size() == kPeople; })) << file;
 }
 
 TEST(ShippedLevels, EachOffersABonusAndThePeopleThatItsVehiclesTake) {

@@ -32,5 +32,14 @@ TEST(EditorShots, ZonesAndALevel) {
     player.Shoot("editor-settings");
 }
 
+TEST(EditorShots, StartedAnywhereAndAFileThatNoRunPlays) {
+    EditorPlayer player(EditorStart::Anywhere);
+    ShootEveryShape(player, "editor-anywhere");
+
+    player.Tap("Zone 1");
+    player.Enter("Tunnel", "5");
+    ShootEveryShape(player, "editor-unplayed");
+}
+
 }  // namespace
 }  // namespace gravelark

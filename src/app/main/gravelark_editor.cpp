@@ -1,9 +1,13 @@
-// The map editor. It works in levels/ under the directory that it is started in.
+// The map editor. Started in a folder of the game's sources it works in their levels/; anywhere else it shows
+// the packed levels and saves the user's own in the save folder.
+#include <filesystem>
+
 #include "app/editor_scene.h"
-#include "data/game_defines.h"
 #include "platform/device/desktop.h"
 
 int main() {
     using namespace gravelark;
-    return RunOnDesktop(EditorProgram(std::string(GameDefines::LEVEL_WORKING_DIR)));
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    return RunOnDesktop(EditorProgram(error ? std::nullopt : LevelSourcesIn(here.string())));
 }

@@ -5,6 +5,8 @@
 #include "data/config/config_tables.h"
 #include "foundation/singleton.h"
 #include "platform/scene/resources.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_folder.h"
 
 namespace gravelark {
 namespace {
@@ -59,7 +61,13 @@ TunnelParam* DataConfigMrg::EditTunnelParam(int idx) {
 }
 
 std::optional<LevelConfig> DataConfigMrg::LoadRawLevelConfig(std::string_view rawFileName) {
-    const auto text = Resources::Current().LoadText(std::string(rawFileName) + ".json");
+    const std::string file = std::string(rawFileName) + ".json";
+    const SaveFolder* saves = FindOutside<SaveFolder>();
+    if (saves && file.find("../") == std::string::npos) {
+        const std::optional<std::string> own = ReadTextFile(saves->PathOf(file));
+        if (std::optional<LevelConfig> level = own ? LevelConfig::FromJson(*own) : std::nullopt) return level;
+    }
+    const auto text = Resources::Current().LoadText(file);
     return text ? LevelConfig::FromJson(*text) : std::nullopt;
 }
 

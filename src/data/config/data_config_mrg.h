@@ -35,7 +35,8 @@ public:
     // The same row, for the map editor to change; null when the table is empty.
     TunnelParam* EditTunnelParam(int idx);
 
-    // A packed level by its resource path, without extension. None when it is missing or is not a level.
+    // A level by its resource path, without extension: the user's own file of that path in the save folder,
+    // which the map editor writes, or else the packed one. None when neither is a level.
     static std::optional<LevelConfig> LoadRawLevelConfig(std::string_view rawFileName);
 
 private:

@@ -9,8 +9,6 @@
 namespace gravelark {
 namespace {
 
-constexpr int kFreeThemes = 3;
-
 template <class Record>
 Record LoadRecord(std::string_view key) {
     const std::string text = Preferences().GetString(key);
@@ -44,7 +42,7 @@ void UserData::Verify() {
     CorrectArray(common.claimMission, kDailyMissionSlots, false);
     CorrectArray(common.ownedEggs, MAX_KIND_EGGS, 0);
 
-    std::fill_n(common.ownedThemes.begin(), kFreeThemes, true);
+    std::fill_n(common.ownedThemes.begin(), FREE_THEMES, true);
     for (int* bird : {&common.equipedBird0, &common.equipedBird1}) {
         if (HasIndex(common.ownedEggs, *bird) && common.ownedEggs[*bird] < 1) *bird = -1;
     }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "foundation/utility/folders.h"
 #include "level/level_layout.h"
@@ -39,15 +40,28 @@ std::optional<LevelConfig> ReadLevelFile(const std::string& path) {
 
 }  // namespace
 
+std::string LevelFolder::VersionTable() const {
+    return m_path + "../tables/level_versions.csv";
+}
+
 std::vector<LevelConfig> LevelFolder::Read(const std::vector<ZoneParam>& zones, int zoneIdx) const {
+    // By file name, which decides what a run plays: the own file first, as in a run.
+    std::map<std::string, std::vector<std::string>> files;
+    for (const std::string& folder : {m_path, m_shipped}) {
+        if (folder.empty()) continue;
+        for (std::string& path : ListFiles(folder, ".json"))
+            files[path.substr(path.rfind('/') + 1)].push_back(std::move(path));
+    }
     std::vector<LevelConfig> levels;
-    for (const std::string& path : ListFiles(m_path, ".json")) {
-        const std::string fileName = path.substr(path.rfind('/') + 1);
+    for (const auto& [fileName, paths] : files) {
         if (!fileName.starts_with(PrefixOf(zones[zoneIdx]))) continue;
-        std::optional<LevelConfig> level = ReadLevelFile(path);
-        if (!level) continue;
-        level->ZoneIdx = ZoneNamedBy(fileName, zones, zoneIdx);
-        levels.push_back(*std::move(level));
+        for (const std::string& path : paths) {
+            std::optional<LevelConfig> level = ReadLevelFile(path);
+            if (!level) continue;
+            level->ZoneIdx = ZoneNamedBy(fileName, zones, zoneIdx);
+            levels.push_back(*std::move(level));
+            break;
+        }
     }
     std::ranges::stable_sort(levels, {}, &LevelConfig::TunnelIdx);
     return levels;

@@ -15,8 +15,16 @@ public:
     static constexpr char16_t kFirstVersion = u'a';
     static constexpr char16_t kLastVersion = u'y';
 
-    // `path` ends in a slash.
-    explicit LevelFolder(std::string path) : m_path(std::move(path)) {}
+    // Saves in `path`. With `shipped`, its levels are listed too, but a file of `path` goes before the one of
+    // the same name there. Both end in a slash.
+    explicit LevelFolder(std::string path, std::string shipped = {})
+        : m_path(std::move(path)), m_shipped(std::move(shipped)) {}
+
+    const std::string& Path() const { return m_path; }
+    // Empty when there is none.
+    const std::string& Shipped() const { return m_shipped; }
+    // The version table beside the folder, as in the game's sources: "<path>../tables/level_versions.csv".
+    std::string VersionTable() const;
 
     // The levels whose file names begin with the zone's, by tunnel and version. A file that is no level, or
     // is larger than a run builds, is left out. Zone, tunnel and version come back valid, whatever it says.
@@ -29,6 +37,7 @@ public:
 
 private:
     std::string m_path;
+    std::string m_shipped;
 };
 
 }  // namespace gravelark

@@ -13,6 +13,7 @@
 #include "foundation/simple_object_pool.h"
 #include "foundation/sprite_resource_manager.h"
 #include "level/editor/editor_entries.h"
+#include "level/level_loader.h"
 #include "level/zone_spawn_helper.h"
 
 namespace gravelark {
@@ -65,6 +66,25 @@ int IndexOfSameFile(const std::vector<LevelConfig>& levels, const LevelConfig& w
 
 void HighlightOnly(const std::vector<Handle<MapEditorEntry>>& rows, int idx) {
     for (int i = 0; i < std::ssize(rows); ++i) rows[i]->SetHighlight(i == idx);
+}
+
+template <class List>
+std::string Spaced(const List& words) {
+    std::string text;
+    for (const auto& word : words) text += fmt::format("{}{}", text.empty() ? "" : " ", word);
+    return text;
+}
+
+std::string WhereItSaves(const LevelFolder& folder) {
+    if (folder.Shipped().empty()) return fmt::format("Works in {}", folder.Path());
+    return fmt::format("Saves in {}. Files there replace the shipped ones.", folder.Path());
+}
+
+std::string NoLevelOf(const LevelFolder& folder, const ZoneParam& zone) {
+    if (folder.Shipped().empty())
+        return fmt::format("No level of {} in {}. GENERATE makes one.", zone.Name, folder.Path());
+    return fmt::format("No level of {} in {} or {}. GENERATE makes one.", zone.Name, folder.Shipped(),
+                       folder.Path());
 }
 
 }  // namespace
@@ -157,9 +177,7 @@ void MapEditor::OnChangedZone(int idx) {
     m_zoneListLayer->SetActive(!zone);
     m_levelListLayer->SetActive(zone);
     m_objectListLayer->SetActive(zone);
-    ShowStatus(zone ? "Drag the road to scroll. The arrow keys move the selected placement." : "",
-               kit::kLilac);
-    if (!zone) return;
+    if (!zone) return ShowStatus(WhereItSaves(m_folder), kit::kLilac);
 
     m_workingLevel.TunnelIdx = 0;
     m_tunnelsField->Show(0);
@@ -169,6 +187,11 @@ void MapEditor::OnChangedZone(int idx) {
     OnChangeSkin();
 
     m_zoneLevels = m_folder.Read(*m_zoneParams, idx);
+    if (m_zoneLevels.empty()) {
+        ShowStatus(NoLevelOf(m_folder, *zone), kit::kLilac);
+    } else {
+        ShowStatus("Drag the road to scroll. The arrow keys move the selected placement.", kit::kLilac);
+    }
     OnRefreshLevelList();
     OnSelectZoneLevel(0);
 }
@@ -268,7 +291,9 @@ void MapEditor::OnSaveLevel() {
     if (const std::error_code error = m_folder.Write(*zone, m_workingLevel)) {
         return ShowStatus(fmt::format("NOT SAVED: {}: {}", name, error.message()), kFailureColor);
     }
-    ShowStatus("Saved " + name, kit::kLime);
+    ShowStatus(fmt::format("Saved {}{}{}", m_folder.Path(), name,
+                           WhyNoRunPlays().empty() ? "" : ", which no run plays"),
+               kit::kLime);
     RememberSavedLevel();
 }
 
@@ -282,11 +307,43 @@ void MapEditor::RememberSavedLevel() {
 }
 
 void MapEditor::ShowFileName() {
-    if (const ZoneParam* zone = SelectedZone())
-        m_fileNameText->SetText(LevelFolder::FileName(*zone, m_workingLevel));
+    const ZoneParam* zone = SelectedZone();
+    if (!zone) return;
+    m_fileNameText->SetText(LevelFolder::FileName(*zone, m_workingLevel));
+    const std::string unplayed = WhyNoRunPlays();
+    m_fileNameText->SetColor(unplayed.empty() ? kit::kGold : kFailureColor);
+    if (!unplayed.empty()) {
+        ShowStatus(unplayed, kFailureColor);
+    } else if (m_statusSaysUnplayed) {
+        ShowStatus("", kit::kLilac);
+    }
+    m_statusSaysUnplayed = !unplayed.empty();
+}
+
+std::string MapEditor::WhyNoRunPlays() const {
+    const ZoneParam* zone = SelectedZone();
+    if (!zone) return "";
+    // The installed game plays by its packed table, and the next build by the one among the sources.
+    const std::vector<UIZoneData> tables =
+        LoadZoneDataConfig(m_folder.Shipped().empty() ? m_folder.VersionTable() : "");
+    const int theme = m_workingLevel.ZoneIdx;
+    const std::set<std::string> versions = VersionsDrawn(theme, m_workingLevel.TunnelIdx, tables);
+    const std::string version(1, static_cast<char>(m_workingLevel.Version));
+    if (versions.contains(version)) return "";
+
+    const std::string name = LevelFolder::FileName(*zone, m_workingLevel);
+    if (!versions.empty()) {
+        return fmt::format("No run plays {}: level_versions.csv lists {} for key {} of {}.", name,
+                           Spaced(versions), m_workingLevel.TunnelIdx, zone->Name);
+    }
+    const std::vector<int> keys = KeysDrawn(theme, tables);
+    if (keys.empty()) return fmt::format("No run plays a level of {}.", zone->Name);
+    return fmt::format("No run plays {}: runs meet {} only at key{} {}.", name, zone->Name,
+                       keys.size() == 1 ? "" : "s", Spaced(keys));
 }
 
 void MapEditor::ShowStatus(std::string_view message, Color color) {
+    m_statusSaysUnplayed = false;
     m_statusText->SetText(message);
     m_statusText->SetColor(color);
 }

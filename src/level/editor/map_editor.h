@@ -89,6 +89,8 @@ private:
     int TypedTunnel() const;
     void ShowTunnel();
     void ShowFileName();
+    // Empty when some run plays the working level's file.
+    std::string WhyNoRunPlays() const;
     void ShowStatus(std::string_view message, Color color);
     void RememberSavedLevel();
 
@@ -128,6 +130,7 @@ private:
     std::vector<Sprite> m_skinGrounds;
     std::vector<PreviewScenery> m_scenery;
     int m_currentSkin = 0;
+    bool m_statusSaysUnplayed = false;
 };
 
 }  // namespace gravelark

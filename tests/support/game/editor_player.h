@@ -1,4 +1,5 @@
-// Works the map editor headless, on a level folder of its own that is empty at first.
+// Works the map editor headless: on a level folder of its own that is empty at first, as in the game's
+// sources, or as started anywhere else, on the packed levels and the save folder.
 #pragma once
 
 #include <filesystem>
@@ -24,12 +25,24 @@ private:
     std::string m_root = (std::filesystem::temp_directory_path() / "gravelark-editor-XXXXXX").string();
 };
 
+enum class EditorStart { InSources, Anywhere };
+
 class EditorPlayer : public ScratchFolder, public HeadlessPlayer {
 public:
     explicit EditorPlayer(PlayerOptions options = {})
-        : HeadlessPlayer(EditorProgram(Folder()),
-                         {.screen = {1280, 720}, .provide = std::move(options.provide)}) {
+        : EditorPlayer(EditorStart::InSources, std::move(options)) {}
+    explicit EditorPlayer(EditorStart start, PlayerOptions options = {})
+        : HeadlessPlayer(
+              EditorProgram(start == EditorStart::InSources ? std::optional(ScratchFolder::Folder())
+                                                            : std::nullopt),
+              {.screen = {1280, 720}, .provide = std::move(options.provide)}),
+          m_start(start) {
         Frames(3);
+    }
+
+    // Where it saves.
+    std::string Folder() const {
+        return m_start == EditorStart::InSources ? ScratchFolder::Folder() : SavePath() + "/levels/";
     }
 
     MapEditor& Editor() const { return *FindObjectOfType<MapEditor>(); }
@@ -46,6 +59,9 @@ public:
         Tap(list + "/List");
         Tap("Option " + std::to_string(option));
     }
+
+private:
+    EditorStart m_start;
 };
 
 }  // namespace gravelark

@@ -48,6 +48,7 @@ void HideLevelFiles() {
 }
 
 void BuildTestScene(GameObject& root, const RunOptions& options) {
+    if (options.packed) options.packed(Resources::Current());
     if (options.randomRoad) HideLevelFiles();
     if (!options.tutorial) GameData().SetHasDoneTutorial(true);
     if (options.profile) options.profile(GameData());

@@ -16,6 +16,7 @@
 
 namespace gravelark {
 
+class Resources;
 class UserData;
 struct GameScene;
 
@@ -61,6 +62,8 @@ struct RunOptions {
     bool godMode = false;
     // Changes the profile before the scene is built.
     std::function<void(UserData&)> profile;
+    // Changes what is packed with the game, such as the level files and their table, before that.
+    std::function<void(Resources&)> packed;
     // Adds to the scene while it is built.
     std::function<void(const GameScene&)> extendScene;
     std::uint64_t seed = 1;
