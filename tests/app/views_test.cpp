@@ -50,7 +50,7 @@ struct Views : testing::Test, AppPlayer {
 };
 
 TEST_F(Views, OfTheMenu) {
-    ReachMenu();
+    ReachMenu([](UserData& profile) { profile.SetGold(kQuestSkipGold * kQuestSlots); });
     Seconds(1.5f);
     Inspect("MainMenu",
             {"btnPlay", "btn_shop", "btn_missions", "btn_quests", "btn_daily_gift", "btn_boost_x2"});
@@ -61,7 +61,9 @@ TEST_F(Views, OfTheMenu) {
         Choose({door});
         Visit(view, {"btn_close"});
     }
-    Choose({"btn_quests", "Quest 0/btn_skip", "Quest 1/btn_skip", "Quest 2/btn_skip"});
+    Choose({"btn_quests", "Quest 0/btn_skip"});
+    Visit("PopUp", {"btnNo", "btnYes"});
+    Choose({"Quest 1/btn_skip", "btnYes", "Quest 2/btn_skip", "btnYes"});
     Visit("QuestComplete_popup", {"btn_close", "btn_new_quests"});
     Visit("Quests", {"btn_skip", "btn_close"});
     Watch("btn_boost_x2");

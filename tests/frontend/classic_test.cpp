@@ -12,6 +12,7 @@
 #include "frontend/classic/map_popup.h"
 #include "frontend/classic/market_screen.h"
 #include "frontend/classic/scratch_card.h"
+#include "frontend/shop/mission_screen.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "run/core/run.h"
@@ -151,8 +152,10 @@ TEST(ClassicJourneyTest, ShopsRunsBanksAndScratchesTwiceOver) {
             for (std::optional<QuestDetail>& quest : GameData().activeQuests()) quest->maxProcess = 10'000;
             player.WaitForScene("MainMenu");
 
+            const int beforeSkip = GameData().gold();
             player.Choose(fmt::format("Quest {}/btn_skip", trip));
             EXPECT_TRUE(GameData().activeQuests()[trip]->IsDone());
+            EXPECT_EQ(GameData().gold(), beforeSkip - kQuestSkipGold);
             player.Choose("btn_close");
 
             const int gold = GameData().gold();
@@ -247,6 +250,24 @@ TEST(ClassicMarketTest, APaidSkipIsSavedAndAnEmptySlotHasNone) {
     saved.Load();
     EXPECT_EQ(saved.gold(), 4000);
     EXPECT_EQ(saved.activeQuests()[0]->process, 50);
+}
+
+TEST(ClassicMarketTest, TheQuestScreenSkipsThroughTheMarketsPaidSkip) {
+    ClassicPlayer player;
+    player.ReachMenu([](UserData& profile) { profile.SetGold(2 * kQuestSkipGold - 1); });
+    player.Choose("btn_quests");
+    EXPECT_EQ(player.TextOf("Quest 0/btn_skip/Price"), "1,000");
+    const Vector2 skip = player.CenterOf("Quest 0/btn_skip");
+    player.TapAt(skip);
+    player.TapAt(skip);
+    EXPECT_EQ(GameData().gold(), kQuestSkipGold - 1);
+    EXPECT_TRUE(GameData().activeQuests()[0]->IsDone());
+    EXPECT_FALSE(player.IsVisible("Quest 0/btn_skip"));
+
+    player.Choose("Quest 1/btn_skip");
+    EXPECT_EQ(player.TextOf("lblMessage"), "Not enough gold");
+    EXPECT_EQ(GameData().gold(), kQuestSkipGold - 1);
+    EXPECT_FALSE(GameData().activeQuests()[1]->IsDone());
 }
 
 TEST(ClassicMarketTest, ARowOpensOnceAndSurvivesLeavingItsTab) {

@@ -65,6 +65,17 @@ struct Shop : testing::Test, AppPlayer {
         Settle();
     }
 
+    // Pays for the skip.
+    void Skip(int slot) { Choose({fmt::format("Quest {}/btn_skip", slot), "btnYes"}); }
+
+    // Twice on the same spot, as a hasty thumb would.
+    void TapTwice(std::string_view widget) {
+        const Vector2 at = CenterOf(widget);
+        TapAt(at);
+        TapAt(at);
+        Settle();
+    }
+
     void PressBack() {
         Back();
         Settle();
@@ -264,15 +275,19 @@ TEST_F(Shop, AVideoHatCountsOnlyVideosThatWereWatched) {
 }
 
 TEST_F(Shop, AQuestHatIsWonWithItsGroupAndOutlastsIt) {
-    Begin(0);
+    Begin(3 * kQuestSkipGold);
     Deal(2);
-    Choose({"btn_quests", "Quest 0/btn_skip", "Quest 2/btn_skip"});
+    Choose({"btn_quests"});
+    Skip(0);
+    Skip(2);
     EXPECT_TRUE(SeesText("Progress 67%"));
     EXPECT_FALSE(IsViewVisible("QuestComplete_popup"));
     Choose({"btn_close", "btn_shop", "tab_quest"});
     EXPECT_TRUE(IsVisible("Item 1/lockMission"));
 
-    Choose({"btn_back", "btn_quests", "Quest 1/btn_skip", "btn_new_quests"});
+    Choose({"btn_back", "btn_quests"});
+    Skip(1);
+    Choose({"btn_new_quests"});
     EXPECT_TRUE(SeesText("Progress 0%"));
     EXPECT_EQ(MissionScreen::CountQuestMax(), 3);
     PressBack();
@@ -488,8 +503,33 @@ TEST_F(Shop, ASavedBoostThatIsNoStepOfTheLadderIsIgnored) {
     EXPECT_TRUE(Until([&] { return CanTap("btn_boost_x2"); }, 1));
 }
 
+// Taps that come twice, on the button or on the answer, pay once.
+TEST_F(Shop, AQuestSkipCostsGoldAndIsPaidOnce) {
+    Begin(2 * kQuestSkipGold - 1);
+    Deal(2);
+    Choose({"btn_quests"});
+    EXPECT_EQ(TextOf("Quest 0/btn_skip/Price"), "1,000");
+    Choose({"Quest 1/btn_skip", "btnNo"});
+    EXPECT_EQ(GameData().gold(), 2 * kQuestSkipGold - 1);
+    EXPECT_FALSE(GameData().activeQuests()[1]->IsDone());
+
+    TapTwice("Quest 0/btn_skip");
+    EXPECT_TRUE(SeesText("Do you want to skip this quest for 1,000 coins?"));
+    TapTwice("btnYes");
+    EXPECT_EQ(GameData().gold(), kQuestSkipGold - 1);
+    EXPECT_TRUE(GameData().activeQuests()[0]->IsDone());
+    EXPECT_FALSE(IsViewVisible("PopUp"));
+    EXPECT_FALSE(IsVisible("Quest 0/btn_skip"));
+
+    Choose({"Quest 1/btn_skip"});
+    EXPECT_TRUE(IsViewVisible("Trigger_ADS"));
+    EXPECT_FALSE(IsViewVisible("PopUp"));
+    EXPECT_EQ(GameData().gold(), kQuestSkipGold - 1);
+    EXPECT_FALSE(GameData().activeQuests()[1]->IsDone());
+}
+
 TEST_F(Shop, TheQuestScreenRecoversFromEmptySlotsAndUnknownQuests) {
-    Begin(0);
+    Begin(kQuestSkipGold);
     GameData().activeQuests() = {std::nullopt, std::nullopt, std::nullopt};
     Choose({"btn_quests"});
     EXPECT_TRUE(IsViewVisible("QuestComplete_popup"));
@@ -501,7 +541,9 @@ TEST_F(Shop, TheQuestScreenRecoversFromEmptySlotsAndUnknownQuests) {
     EXPECT_FALSE(IsVisible("btn_collect"));
 
     GameData().activeQuests() = {QuestDetail{.id = 9999}, std::nullopt, std::nullopt};
-    Choose({"btn_close", "btn_quests", "Quest 0/btn_skip", "btn_new_quests"});
+    Choose({"btn_close", "btn_quests"});
+    Skip(0);
+    Choose({"btn_new_quests"});
     EXPECT_FALSE(SeesText("NONE"));
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/popups/ui_helper.h"
 #include "frontend/classic/main_menu.h"
 #include "frontend/classic/map_popup.h"
+#include "frontend/shop/mission_screen.h"
 #include "run/core/run.h"
 #include "run/gameplay.h"
 #include "support/game/classic_player.h"
@@ -98,6 +99,12 @@ TEST(ClassicShots, AroundARun) {
     player.Tap("Result/btnHome");
     player.WaitForScene("MainMenu");
     Shoot(player, "quests");
+    const int gold = GameData().gold();
+    GameData().SetGold(kQuestSkipGold - 1);
+    player.Choose("Quest 0/btn_skip");
+    Shoot(player, "quests-short");
+    player.Choose("btnOK");
+    GameData().SetGold(gold);
     player.Choose("btn_close");
     player.Seconds(1.3f);
     Shoot(player, "brains");

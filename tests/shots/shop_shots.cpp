@@ -92,11 +92,16 @@ TEST_F(ShopShots, Quests) {
     for (const QuestInfo& row : MissionScreen::GroupQuestByID(7))
         *slot++ = QuestMgr::GenerateDetailQuest(row, 0);
     GameData().activeQuests()[0]->process = 1;
+    GameData().SetGold(kQuestSkipGold * kQuestSlots);
     Choose("btn_quests");
     Choose("Quest 1/btn_skip");
+    ShootEveryShape(*this, "quests-question");
+    Choose("btnYes");
     ShootEveryShape(*this, "quests");
-    Choose("Quest 0/btn_skip");
-    Choose("Quest 2/btn_skip");
+    for (const char* skip : {"Quest 0/btn_skip", "Quest 2/btn_skip"}) {
+        Choose(skip);
+        Choose("btnYes");
+    }
     ShootEveryShape(*this, "quests-complete");
     Choose("QuestComplete_popup/btn_close");
     NotiFyQuestComplete::instance()->Show(*GameData().activeQuests()[0]);

@@ -8,6 +8,7 @@
 #include "frontend/classic/brain_collection.h"
 #include "frontend/classic/egg_popups.h"
 #include "frontend/classic/fusion_egg_popup.h"
+#include "frontend/classic/market_lists.h"
 #include "frontend/classic/market_screen.h"
 #include "frontend/classic/scene_loader.h"
 #include "frontend/classic/scratch_card.h"
@@ -132,8 +133,14 @@ void MainMenu::OnMarketButtonClicked() {
     Cached(m_cachedMarketScreen).Show();
 }
 
+// The quest screen's skip is the market's, at the market's price.
 void MainMenu::OnMissionButtonClicked() {
-    Cached(m_cachedMissionScreen).Show();
+    if (!m_cachedMissionScreen) {
+        Cached(m_cachedMissionScreen).SetSkipSale([menu = Handle(*this)](int slot, Action skip) {
+            if (menu && menu->OnBuySkipMission(MarketObjectPanel::CreatSkipMissionInfo(slot))) skip();
+        });
+    }
+    m_cachedMissionScreen->Show();
 }
 
 void MainMenu::OnShowBrainCollection() {

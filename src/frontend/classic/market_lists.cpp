@@ -9,6 +9,7 @@
 #include "foundation/utility/text.h"
 #include "frontend/classic/main_menu.h"
 #include "frontend/meta/prizes.h"
+#include "frontend/shop/mission_screen.h"
 #include "platform/clients/product_catalogue.h"
 
 namespace gravelark {
@@ -16,8 +17,6 @@ namespace {
 
 using namespace kit;
 using UtilityHandler::FormatThousandSeparator;
-
-constexpr int kSkipPrice = 1000;
 
 Sprite ObjectIcon(const MarketObjectInfo& info) {
     if (info.ObjectType == MarketObjectType::SkipMission) return IconSprite("quests");
@@ -49,11 +48,6 @@ std::vector<int> ZonesThatNeedPotions() {
         if (zones[zone].PotionRequire > 0) found.push_back(zone);
     }
     return found;
-}
-
-bool IsQuestOpen(int slot) {
-    const std::optional<QuestDetail> quest = ValueAt(GameData().activeQuests(), slot);
-    return quest && !quest->IsDone();
 }
 
 }  // namespace
@@ -185,7 +179,7 @@ MarketObjectInfo MarketObjectPanel::CreatSkipMissionInfo(int slot) {
     const std::optional<QuestDetail> quest = ValueAt(GameData().activeQuests(), slot);
     return {.ObjectType = MarketObjectType::SkipMission,
             .Name = "Skip Mission",
-            .Price = kSkipPrice,
+            .Price = kQuestSkipGold,
             .Slot = slot,
             .Desc = quest ? QuestMgr::QuestText(*quest).value_or("") : ""};
 }

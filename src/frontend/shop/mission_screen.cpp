@@ -4,6 +4,7 @@
 #include "data/profile/local_player_profile.h"
 #include "data/quests/quest_mgr.h"
 #include "foundation/kit/flourish.h"
+#include "foundation/number_format.h"
 #include "foundation/singleton.h"
 #include "frontend/shop/quest_groups.h"
 #include "frontend/widgets/back_btn_manager.h"
@@ -17,32 +18,46 @@ namespace {
 using namespace kit;
 
 constexpr float kQuestNoticeSeconds = 3;
+constexpr Vector2 kSkipButtonSize{150, 68};
 
 float ShareDone(int done, int of) {
     return of > 0 ? static_cast<float>(done) / static_cast<float>(of) : 0;
 }
 
+// What it does, over what it costs.
+Button& SkipButton(GameObject& corner) {
+    Button& button = TextButton(corner, "btn_skip", Fill(), "SKIP", Tone::Gold);
+    Put(LabelOf(button), Share({0.1f, 0.54f}, {0.9f, 0.95f}));
+    Amount(button, "Price", Share({0.1f, 0.16f}, {0.9f, 0.58f}), "gold", FormatN0(kQuestSkipGold));
+    return button;
+}
+
 }  // namespace
 
-QuestEntry& QuestEntry::Build(GameObject& holder, int slot) {
+bool IsQuestOpen(int slot) {
+    const std::optional<QuestDetail> quest = ValueAt(GameData().activeQuests(), slot);
+    return quest && !quest->IsDone();
+}
+
+QuestEntry& QuestEntry::Build(GameObject& holder, MissionScreen& screen, int slot) {
     GameObject& row =
         Panel(holder, fmt::format("Quest {}", slot), Sized(440, 100), Surface::Card).GetObject();
     QuestEntry& self = row.AddComponent<QuestEntry>();
+    self.m_screen = screen;
     Icon(row, "Open", Left(12, 2, 56, 56), "star_empty");
     self.m_iconImage = Icon(row, "Done", Left(12, 2, 56, 56), "star");
 
     self.m_descText = Label(row, "Description", Fill(), "", Body(22).Left());
-    PutBothWays(*self.m_descText, Fill(78, 10, 14, 74), Fill(78, 7, 320, 11));
+    PutBothWays(*self.m_descText, Fill(78, 10, 14, 74), Fill(78, 7, 364, 11));
     const Bar bar = ProgressBar(row, "Progress", Sized(180, 30));
-    PutBothWays(bar.root, BottomLeft(78, 27, 216, 30), Right(138, 2, 170, 30));
+    PutBothWays(bar.root, BottomLeft(78, 27, 180, 30), Right(178, 2, 170, 30));
     self.m_processTxt = bar.label;
     self.m_processFill = bar.fill;
 
     GameObject& corner = Group(row, "Corner");
-    PutBothWays(corner, BottomRight(14, 14, 114, 56), Right(14, 2, 114, 56));
-    self.SkipBtn = TextButton(corner, "btn_skip", Fill(), "SKIP", Tone::Orange).OnClick([&self, slot] {
-        self.SkipMission(slot);
-    });
+    PutBothWays(corner, BottomRight(14, 10, kSkipButtonSize.x, kSkipButtonSize.y),
+                Right(14, 2, kSkipButtonSize.x, kSkipButtonSize.y));
+    self.SkipBtn = SkipButton(corner).OnClick([&self, slot] { self.SkipMission(slot); });
     self.claimObj = Label(corner, "Claim", Fill(), "DONE!", Outlined(28, kLime)).GetObject();
     return self;
 }
@@ -56,14 +71,11 @@ void QuestEntry::SetInfo(const std::optional<QuestDetail>& detail) {
     m_iconImage->GetObject().SetActive(done);
     claimObj->SetActive(done);
     // A quest that the table no longer knows can only be got rid of by skipping it.
-    SkipBtn->GetObject().SetActive(detail && !done);
+    SkipBtn->GetObject().SetActive(detail && !done && m_screen->SellsSkips());
 }
 
 void QuestEntry::SkipMission(int indexQuestDetail) {
-    std::optional<QuestDetail>* slot = ElementAt(GameData().activeQuests(), indexQuestDetail);
-    if (!slot || !*slot || (*slot)->IsDone()) return;
-    (*slot)->DoneQuest(indexQuestDetail);
-    MissionScreen::Instance()->Show();
+    m_screen->SkipQuest(indexQuestDetail);
 }
 
 MissionScreen& MissionScreen::Build(GameObject& canvas) {
@@ -121,7 +133,7 @@ void MissionScreen::BuildList() {
         Column(dialog, "Entries", Fill(), {.spacing = 8, .along = Align::Stretch, .across = Align::Stretch});
     PutBothWays(holder, Fill(0, 144, 0, 0), Fill(0, 68, 0, 0));
     for (int slot = 0; slot < kQuestSlots; ++slot)
-        m_questEntries.emplace_back(QuestEntry::Build(holder, slot));
+        m_questEntries.emplace_back(QuestEntry::Build(holder, *this, slot));
 }
 
 void MissionScreen::BuildCompletePopup() {
@@ -158,6 +170,20 @@ void MissionScreen::NewQuests() {
     LocalPlayerProfile::Instance()->SaveIngameData();
     LocalPlayerProfile::Instance()->GenerateQuest();
     ShowQuests();
+}
+
+void MissionScreen::SetSkipSale(QuestSkipSale sale) {
+    m_skipSale = std::move(sale);
+}
+
+// Once paid for, the quest is finished here, unless the sale has done that itself.
+void MissionScreen::SkipQuest(int slot) {
+    if (!m_skipSale || !IsQuestOpen(slot)) return;
+    m_skipSale(slot, [screen = Handle(*this), slot] {
+        std::optional<QuestDetail>* quest = ElementAt(GameData().activeQuests(), slot);
+        if (quest && *quest && !(*quest)->IsDone()) (*quest)->DoneQuest(slot);
+        if (screen && screen->IsShown()) screen->Show();
+    });
 }
 
 void MissionScreen::ShowQuests() {

@@ -1,6 +1,7 @@
 // The quest screen, which both menus open: the three active quests, and the next group once they are done.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,14 +11,27 @@
 
 namespace gravelark {
 
+// What a skip costs, in either menu.
+inline constexpr int kQuestSkipGold = 1000;
+
+// Whether the slot holds a quest that is not finished, which is all that can be skipped.
+bool IsQuestOpen(int slot);
+
+// How the menu that shows the quest screen sells a skip: it takes the payment for the open quest in `slot`,
+// and calls `skip` once it has. A sale that is refused calls nothing.
+using QuestSkipSale = std::function<void(int slot, Action skip)>;
+
+class MissionScreen;
+
 class QuestEntry : public Component {
 public:
-    static QuestEntry& Build(GameObject& holder, int slot);
+    static QuestEntry& Build(GameObject& holder, MissionScreen& screen, int slot);
 
     void SetInfo(const std::optional<QuestDetail>& detail);
     void SkipMission(int indexQuestDetail);
 
 private:
+    Handle<MissionScreen> m_screen;
     Handle<Image> m_iconImage;
     Handle<Text> m_descText;
     Handle<Text> m_processTxt;
@@ -43,6 +57,10 @@ public:
     bool IsShown() const { return m_view->IsVisible(); }
     void Claim();
     void NewQuests();
+    // Without a sale the rows offer no skip.
+    void SetSkipSale(QuestSkipSale sale);
+    bool SellsSkips() const { return static_cast<bool>(m_skipSale); }
+    void SkipQuest(int slot);
 
     static int CountQuestDone();
     static int CountQuestMax();
@@ -68,6 +86,7 @@ private:
     Handle<Image> m_prizeIcon;
     Handle<Text> m_completeText;
     Handle<Image> m_completeIcon;
+    QuestSkipSale m_skipSale;
 };
 
 // The view "Quest_Notify": a strip that names a finished quest, and leaves by itself.

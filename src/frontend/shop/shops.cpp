@@ -1,11 +1,14 @@
 #include "frontend/shop/shops.h"
 
+#include "foundation/number_format.h"
+#include "foundation/popups/ui_popup_toast.h"
 #include "frontend/front_end.h"
 #include "frontend/shop/boost_control.h"
 #include "frontend/shop/mission_screen.h"
 #include "frontend/shop/shortage_offers.h"
 #include "frontend/shop/ui_shop.h"
 #include "frontend/shop/ui_user_money_watcher.h"
+#include "platform/clients/product_catalogue.h"
 #include "run/gameplay.h"
 #include "run/run_hooks.h"
 
@@ -36,8 +39,20 @@ void BuildShop(const FrontEnd& front) {
     });
 }
 
+// Like a hat in the shop: a question first, and the offer of gold for a video when the player is short.
+void SellSkipForGold(int slot, Action skip) {
+    const VirtualPrice price{.name = std::string(kCoinsName), .amount = kQuestSkipGold};
+    if (!CheckFunds(price)) return;
+    const std::string question =
+        fmt::format("Do you want to skip this quest for {} coins?", FormatN0(kQuestSkipGold));
+    UIPopupToast::Instance()->ShowConfirmPopup(question, [slot, price, skip = std::move(skip)] {
+        if (IsQuestOpen(slot) && TryPay(price)) skip();
+    });
+}
+
 void BuildQuests(const FrontEnd& front) {
     MissionScreen& quests = MissionScreen::Build(front.canvas);
+    quests.SetSkipSale(SellSkipForGold);
     NotiFyQuestComplete::Build(front.canvas);
     front.FillBoth(ScreenSlot::Quests, [&](const Page& page) {
         TileButton(page, "btn_quests", Fill(), "quests", "QUESTS", Tone::Blue).OnClick([&quests] {
