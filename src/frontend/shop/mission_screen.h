@@ -53,7 +53,7 @@ public:
     Event<> onClosed;
 
 private:
-    static void Assemble(GameObject& root);
+    static void Assemble(GameObject& root, bool hasHatShop);
     void BuildList();
     void BuildCompletePopup();
     void ShowQuests();
@@ -68,6 +68,7 @@ private:
     Handle<Image> m_prizeIcon;
     Handle<Text> m_completeText;
     Handle<Image> m_completeIcon;
+    bool m_hasHatShop = true;
 };
 
 // The view "Quest_Notify": a strip that names a finished quest, and leaves by itself.
