@@ -199,10 +199,11 @@ void MissionScreen::ShowGroup() {
     } else if (m_hasHatShop) {
         m_completeText->SetText(fmt::format("The {} is yours! Put it on in the shop.", hat->title));
     } else {
-        // The hat is saved for both menus, but only the newer one puts hats on; runs from here wear them too.
-        m_completeText->SetText(
-            fmt::format("The {} is yours! Put it on in the newer menu's hat shop, and runs here wear it too.",
-                        hat->title));
+        // The hat is saved for both menus, but only the game's own menu puts hats on; runs from here wear
+        // them too.
+        m_completeText->SetText(fmt::format(
+            "The {} is yours! Put it on in the main game's hat shop, and your runs here wear it too.",
+            hat->title));
     }
 }
 
