@@ -130,6 +130,22 @@ TEST(TestBenches, EveryShakePutsTheCameraBack) {
     }
 }
 
+TEST(TestBenches, OverlappingShakesEndWithTheCameraAtRest) {
+    DebugPlayer player;
+    player.OpenBenches();
+    for (const auto& [first, second] :
+         {std::pair{"btn_sway", "btn_jolt"}, std::pair{"btn_jolt", "btn_sway"}}) {
+        // The second starts while the first has the camera away, and outlasts it.
+        player.Tap(first);
+        player.Frames(3);
+        player.Tap(second);
+        player.Frames(3);
+        ASSERT_NE(Camera::Main().Position(), Vector2{}) << first;
+        player.Seconds(1);
+        EXPECT_EQ(Camera::Main().Position(), Vector2{}) << first << " then " << second;
+    }
+}
+
 TEST(TestBenches, TheFixedShapeEndsWithItsButtonOrWithTheScene) {
     DebugPlayer player;
     player.OpenBenches();

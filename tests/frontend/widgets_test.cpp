@@ -166,6 +166,17 @@ TEST_F(RewardPopup, DoublesOnlyAfterAnEarnedVideoAndTheBackKeyTakesTheSingleAmou
     EXPECT_TRUE(BackBtnManager::Instance()->canBackBtn);
 }
 
+TEST_F(RewardPopup, OnceDoubledShowsTheSumThatItPays) {
+    Open(FortuneReward{.reward = 50});
+    player.Tap("Reward/btnDouble");
+    WatchVideo(player);
+    // The amount is doubled already: nothing beside it may double it again.
+    EXPECT_EQ(player.TextOf("lblTokenReward"), "100");
+    EXPECT_FALSE(player.SeesText("x2") || player.SeesText("X2"));
+    player.Tap("Reward/btnClaimX2");
+    EXPECT_EQ(GameData().gold(), 100);
+}
+
 TEST_F(RewardPopup, PaysOnceWhenItIsClaimedAgainWhileClosing) {
     Open(FortuneReward{.reward = 50});
     const Vector2 claim = player.CenterOf("Reward/btnClaim");

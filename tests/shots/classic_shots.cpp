@@ -2,6 +2,7 @@
 
 #include "data/config/data_config_mrg.h"
 #include "data/profile/local_player_profile.h"
+#include "data/quests/quest_mgr.h"
 #include "foundation/popups/ui_helper.h"
 #include "frontend/classic/main_menu.h"
 #include "frontend/classic/map_popup.h"
@@ -115,6 +116,19 @@ TEST(ClassicShots, AroundARun) {
     Shoot(player, "card");
     player.Rub("RightArea");
     Shoot(player, "card-cleared");
+}
+
+TEST(ClassicShots, QuestHat) {
+    ClassicPlayer player;
+    player.ReachMenu(Prosper);
+    auto slot = GameData().activeQuests().begin();
+    for (const QuestInfo& row : MissionScreen::GroupQuestByID(7)) {
+        *slot = QuestMgr::GenerateDetailQuest(row, 0);
+        (*slot)->process = (*slot)->maxProcess;
+        ++slot;
+    }
+    player.Choose("btn_quests");
+    Shoot(player, "quest-hat");
 }
 
 TEST(ClassicShots, Map) {

@@ -45,6 +45,9 @@ TEST(FrontShots, MainRoad) {
     player.Tap("btnAds");
     WatchVideo(player);
     ShootSettled(player, "reward");
+    player.Tap("btnDouble");
+    WatchVideo(player);
+    ShootSettled(player, "reward-doubled");
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ LuckySpin& LuckySpin::Build(GameObject& canvas) {
 void LuckySpin::BuildPage(const Page& page) {
     Backdrop(page);
     BuildWheel(page, page.Pick(At(0, 10, 500, 500), At(-200, -8, 490, 490)));
-    Ribbon(page, "Title", page.Pick(At(0, 346, 440, 88), At(262, 122, 390, 88)), "LUCKY WHEEL", Tone::Purple);
+    Ribbon(page, "Title", page.Pick(At(0, 346, 440, 88), At(262, 122, 390, 88)), "WHEEL OF FORTUNE",
+           Tone::Purple);
     Label(page, "hint", page.Pick(At(0, -288, 460, 70), At(262, 20, 360, 76)),
           "One video, one spin.\nEvery spin wins!", Outlined(26, kCream).Wrapped());
 

@@ -19,6 +19,7 @@ using namespace kit;
 
 constexpr float kQuestNoticeSeconds = 3;
 constexpr Vector2 kSkipButtonSize{150, 68};
+constexpr bool kHasHatShop = true;
 
 float ShareDone(int done, int of) {
     return of > 0 ? static_cast<float>(done) / static_cast<float>(of) : 0;
@@ -79,22 +80,26 @@ void QuestEntry::SkipMission(int indexQuestDetail) {
 }
 
 MissionScreen& MissionScreen::Build(GameObject& canvas) {
-    GameObject& root = canvas.AddChild(std::string(kView), Assemble);
+    GameObject& root =
+        canvas.AddChild(std::string(kView), [](GameObject& object) { Assemble(object, kHasHatShop); });
     root.SetActive(false);
     return *root.GetComponent<MissionScreen>();
 }
 
 void MissionScreen::RegisterTemplate() {
-    Resources::Current().AddTemplate("prefabs/MissionScreen", Assemble);
+    // For the older menu, which sells no hats.
+    Resources::Current().AddTemplate("prefabs/MissionScreen",
+                                     [](GameObject& root) { Assemble(root, !kHasHatShop); });
 }
 
 MissionScreen* MissionScreen::Instance() {
     return InstanceSlot<MissionScreen>();
 }
 
-void MissionScreen::Assemble(GameObject& root) {
+void MissionScreen::Assemble(GameObject& root, bool hasHatShop) {
     Put(root, Fill());
     MissionScreen& self = root.AddComponent<MissionScreen>();
+    self.m_hasHatShop = hasHatShop;
     InstanceSlot<MissionScreen>() = self;
     View& view = root.AddComponent<View>(kViewCategory, kView, ViewLayer::Popup);
     self.m_view = view;
@@ -215,8 +220,17 @@ void MissionScreen::ShowGroup() {
     // The popup keeps its words while it fades over the next group.
     if (!DoneGroupQuest()) return;
     m_completeIcon->SetSprite(prize);
-    m_completeText->SetText(hat ? fmt::format("The {} is yours! Put it on in the shop.", hat->title)
-                                : "Nothing can stop this horde. Ready for three more?");
+    if (!hat) {
+        m_completeText->SetText("Nothing can stop this horde. Ready for three more?");
+    } else if (m_hasHatShop) {
+        m_completeText->SetText(fmt::format("The {} is yours! Put it on in the shop.", hat->title));
+    } else {
+        // The hat is saved for both menus, but only the game's own menu puts hats on; runs from here wear
+        // them too.
+        m_completeText->SetText(fmt::format(
+            "The {} is yours! Put it on in the main game's hat shop, and your runs here wear it too.",
+            hat->title));
+    }
 }
 
 int MissionScreen::CountQuestDone() {

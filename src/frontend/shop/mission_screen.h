@@ -71,7 +71,7 @@ public:
     Event<> onClosed;
 
 private:
-    static void Assemble(GameObject& root);
+    static void Assemble(GameObject& root, bool hasHatShop);
     void BuildList();
     void BuildCompletePopup();
     void ShowQuests();
@@ -87,6 +87,7 @@ private:
     Handle<Text> m_completeText;
     Handle<Image> m_completeIcon;
     QuestSkipSale m_skipSale;
+    bool m_hasHatShop = true;
 };
 
 // The view "Quest_Notify": a strip that names a finished quest, and leaves by itself.

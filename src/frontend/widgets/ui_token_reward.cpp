@@ -10,6 +10,12 @@
 #include "frontend/widgets/video_offers.h"
 
 namespace gravelark {
+namespace {
+
+constexpr std::string_view kTitle = "REWARD";
+constexpr std::string_view kDoubledTitle = "DOUBLED!";
+
+}  // namespace
 
 UITokenReward& UITokenReward::Build(GameObject& canvas) {
     View& view = kit::AddView(canvas, kView, ViewLayer::Popup);
@@ -21,8 +27,9 @@ UITokenReward& UITokenReward::Build(GameObject& canvas) {
 void UITokenReward::BuildPage(const kit::Page& page) {
     using namespace kit;
     const DialogParts dialog =
-        Dialog(page, page.Pick(Sized(480, 480), At(0, -14, 540, 440)), "REWARD",
+        Dialog(page, page.Pick(Sized(480, 480), At(0, -14, 540, 440)), kTitle,
                {.ribbon = Tone::Gold, .surface = Surface::Night, .closeButton = false});
+    m_title.Set(page, dialog.title);
     GameObject& prize = Group(dialog, "Prize", Fill(0, 0, 0, 140));
     Sunburst(prize, "Light", Sized(290, 290));
     GameObject& pile = Group(prize, "Pile", Sized(160, 160));
@@ -38,8 +45,9 @@ void UITokenReward::BuildPage(const kit::Page& page) {
     });
     botBar.Set(page, first);
 
+    // The amount above is doubled already, so the button does not say so again.
     GameObject& second = Group(dialog, "botBarBeforeReward", BottomBand(0, 76));
-    TextButton(second, "btnClaimX2", Sized(280, 76), "CLAIM x2").OnClick([this] { ClaimX2(); });
+    TextButton(second, "btnClaimX2", Sized(280, 76), "CLAIM").OnClick([this] { ClaimX2(); });
     botBarBeforeReward.Set(page, second);
 }
 
@@ -96,6 +104,7 @@ void UITokenReward::WatchAdsAndGetReward(int factor) {
 void UITokenReward::StatusBotBar(bool isStatus) {
     botBar.Each(&GameObject::SetActive, isStatus);
     botBarBeforeReward.Each(&GameObject::SetActive, !isStatus);
+    m_title.Each(&Text::SetText, isStatus ? kTitle : kDoubledTitle);
 }
 
 void UITokenReward::ChangeReward() {

@@ -48,6 +48,7 @@ private:
     void Load(Source source, TypeFortuneReward kind, int amount);
     void Pay(int factor);
 
+    kit::Both<Text> m_title;
     kit::Both<Text> lblTokenReward;
     kit::Both<GameObject> gemImg, goldImg;
     kit::Both<GameObject> botBar, botBarBeforeReward;

@@ -15,14 +15,25 @@ constexpr float kNoiseStartRange = 1000;
 constexpr float kPerlinFadeFrom = 0.5f;
 constexpr float kRandomFadeFrom = 0.75f;
 
+// Shared by the shakes. Each of its own would let the second of two that overlap take the place where the
+// first had swung the camera for its rest.
+struct CameraRest {
+    Vector2 place;
+    int holders = 0;
+};
+
 }  // namespace
 
 void CameraShake::HoldCamera() {
-    if (!m_restingPlace) m_restingPlace = Camera::Main().Position();
+    if (std::exchange(m_holding, true)) return;
+    CameraRest& rest = EngineLocal<CameraRest>();
+    if (rest.holders++ == 0) rest.place = Camera::Main().Position();
 }
 
 void CameraShake::ReleaseCamera() {
-    if (m_restingPlace) Camera::Main().SetPosition(*std::exchange(m_restingPlace, std::nullopt));
+    if (!std::exchange(m_holding, false)) return;
+    CameraRest& rest = EngineLocal<CameraRest>();
+    if (--rest.holders == 0) Camera::Main().SetPosition(rest.place);
 }
 
 void CameraShake::MoveCamera(Vector2 swing, float progress, float fadeFrom) const {

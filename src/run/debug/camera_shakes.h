@@ -2,8 +2,6 @@
 // and put it back afterwards.
 #pragma once
 
-#include <optional>
-
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 
@@ -17,7 +15,8 @@ public:
     bool test = false;
 
 protected:
-    // A shake that replaces a running one returns to where that one would have.
+    // The shakes share the camera's resting place: the first to hold the camera takes it, and the last to let
+    // go puts the camera back there. So shakes that overlap, or restart, end with the camera where it was.
     void HoldCamera();
     void ReleaseCamera();
     // `swing` is from 0 to 1 each way. It is damped from the share `fadeFrom` of the duration on.
@@ -26,7 +25,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::optional<Vector2> m_restingPlace;
+    bool m_holding = false;
 };
 
 // Sways smoothly. `test` plays it once.
