@@ -1,5 +1,5 @@
-// Runs a program in a window on a desktop. The mouse is the finger, Escape is the back key, resizing turns
-// the device, losing the focus pauses, and closing the window or SIGTERM quits.
+// Runs a program in a window on a desktop. The mouse is the finger and its wheel scrolls, Escape is the back
+// key, resizing turns the device, losing the focus pauses, and closing the window or SIGTERM quits.
 #pragma once
 
 #include "platform/scene/engine.h"
