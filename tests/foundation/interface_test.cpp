@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "foundation/hints/damage_hint_mgr.h"
 #include "foundation/kit/orientation.h"
 #include "foundation/popups/ui_helper.h"
@@ -165,6 +167,64 @@ TEST_F(Interface, ALongGridRecyclesItsCellsAndADragPressesNothing) {
     EXPECT_EQ(clicks, 0) << "what is clipped takes no touch";
     Tap("Item 899/go");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, TheWheelScrollsTheViewUnderThePointerAsFarAsADragWould) {
+    Resize({360, 840});  // a screen pixel is 1.5 canvas pixels
+    auto& grid =
+        Recycler<NumberGrid>(canvas, "grid", Top(0, 40, 500, 400),
+                             {.itemTemplate = [&](GameObject& item) { CountingButton(item, "go", Fill()); },
+                              .itemSize = {100, 80}});
+    grid.Data.Add(900);
+    grid.Refresh();
+    Panel(canvas, "plain", At(0, 0, 500, 150));
+    ScrollView& page = ScrollLine(canvas, "page", Bottom(0, 40, 500, 500));
+    ScrollView& row = ScrollLine(page.Content(), "row", Sized(0, 120), Axis::Horizontal);
+    for (int box = 0; box < 8; ++box) Panel(row.Content(), "box", Sized(150, 0));
+    Panel(page.Content(), "filler", Sized(0, 800));
+    Frames(2);
+    const ScrollView& list = *grid.GetObject().GetComponent<ScrollView>();
+    using Offsets = std::array<float, 3>;  // of the grid, the page and the row
+    const auto offsets = [&] { return Offsets{list.Offset(), page.Offset(), row.Offset()}; };
+
+    const Vector2 from = CenterOf("grid");
+    Press(from);
+    for (int step = 1; step <= 4; ++step) MoveTo(from + Vector2{0, 20.f * step});
+    Seconds(0.5f);
+    Release();
+    ASSERT_TRUE(Until([&] { return !list.IsMoving(); }));
+    const float dragged = list.Offset();
+    EXPECT_FLOAT_EQ(dragged, 2 * ScrollView::kWheelNotch);
+    Wheel(from, {0, -2});
+    EXPECT_FLOAT_EQ(list.Offset(), 2 * dragged) << "toward the user, as far as the drag up";
+    Wheel(from, {0, 5});
+    EXPECT_EQ(list.Offset(), 0) << "away from the user, up to the top and no further";
+    EXPECT_FALSE(list.IsMoving());
+
+    constexpr float kNotch = ScrollView::kWheelNotch;
+    const struct {
+        const char* over;
+        Vector2 notches;
+        Offsets moved;
+    } turns[] = {
+        {"row", {2, 0}, {0, 0, 2 * kNotch}},   {"row", {-1, 0}, {0, 0, -kNotch}},
+        {"row", {0, -1}, {0, kNotch, 0}},       // the row passes it on to the page
+        {"row", {1, -1}, {0, kNotch, kNotch}},  // a touchpad on a slant
+        {"grid", {3, 0}, {0, 0, 0}},            // it scrolls only up and down
+        {"plain", {0, -3}, {0, 0, 0}},         {"page", {0, 9}, {0, -2 * kNotch, 0}},  // up to its top
+    };
+    for (const auto& turn : turns) {
+        const Offsets before = offsets();
+        Wheel(CenterOf(turn.over), turn.notches);
+        Offsets moved{};
+        for (int view = 0; view < 3; ++view) moved[view] = offsets()[view] - before[view];
+        EXPECT_EQ(moved, turn.moved) << turn.over << " " << turn.notches.x << "," << turn.notches.y;
+    }
+
+    Scrim(canvas);
+    Frames();
+    Wheel(from, {0, -3});
+    EXPECT_EQ(list.Offset(), 0) << "a cover takes the wheel as it takes touches";
 }
 
 TEST_F(Interface, TheToolsFieldsReportTheirChanges) {

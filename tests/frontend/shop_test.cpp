@@ -341,6 +341,25 @@ TEST_F(Shop, ADragOverABuyButtonScrollsAndBuysNothing) {
     EXPECT_LE(scroll.Content().GetObject().Children().size(), 12u) << "18 hats share the cells";
 }
 
+TEST_F(Shop, TheWheelScrollsTheHatsUnderThePointerOnly) {
+    Begin(5000);
+    Choose({"btn_shop"});
+    const ScrollView& scroll = *FindVisible("gold_hats")->GetComponent<ScrollView>();
+    ASSERT_GT(scroll.MaxOffset(), 4 * ScrollView::kWheelNotch);
+    Wheel(CenterOf("Tip"), {0, -15});
+    EXPECT_EQ(scroll.Offset(), 0) << "the words beside the zombie do not scroll";
+
+    const Vector2 hats = CenterOf("gold_hats");
+    Wheel(hats, {0, -1});
+    Wheel(hats, {0, -2});
+    EXPECT_FLOAT_EQ(scroll.Offset(), 3 * ScrollView::kWheelNotch);
+    Wheel(hats, {0, -15});
+    EXPECT_EQ(scroll.Offset(), scroll.MaxOffset());
+    Wheel(hats, {0, 15});
+    EXPECT_EQ(scroll.Offset(), 0);
+    EXPECT_FALSE(IsViewVisible("PopUp")) << "the wheel presses no hat";
+}
+
 TEST_F(Shop, ABoughtThemeCanBeSelectedAndJoinsTheRuns) {
     Begin(0, 14);
     Choose({"btn_shop", "tab_themes", "Item 3/SelectBtn"});

@@ -386,5 +386,19 @@ TEST(MapEditor, SurvivesWildFilesAndWildNumbers) {
     EXPECT_THAT(player.TextOf("Status"), HasSubstr("Saved"));
 }
 
+TEST(MapEditor, TheMouseWheelScrollsTheRoadSideways) {
+    EditorPlayer player;
+    player.Tap("Zone 0");
+    player.Tap("btn_generate");
+    const ScrollView& road = *GameObject::Find("Road")->GetComponent<ScrollView>();
+    const Vector2 over = player.CenterOf("Road");
+    player.Wheel(over, {0, -3});
+    EXPECT_FLOAT_EQ(road.Offset(), 3 * ScrollView::kWheelNotch) << "a plain wheel turned toward the user";
+    player.Wheel(over, {-1, 0});
+    EXPECT_FLOAT_EQ(road.Offset(), 2 * ScrollView::kWheelNotch) << "a sideways wheel";
+    player.Wheel(over, {0, 5});
+    EXPECT_EQ(road.Offset(), 0);
+}
+
 }  // namespace
 }  // namespace gravelark

@@ -149,6 +149,11 @@ void HeadlessPlayer::Drag(Vector2 from, Vector2 to, float seconds) {
     Release();
 }
 
+void HeadlessPlayer::Wheel(Vector2 point, Vector2 notches) {
+    Input::PostWheel({point, notches});
+    Frames();
+}
+
 void HeadlessPlayer::PressKey(Key key, float seconds) {
     Input::PostKey(key, true);
     Frames(std::max(FramesIn(seconds), 1));

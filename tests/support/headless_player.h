@@ -95,6 +95,8 @@ public:
     void TapAt(Vector2 point);
     void HoldAt(Vector2 point, float seconds);
     void Drag(Vector2 from, Vector2 to, float seconds = 0.3f);
+    // Turns the mouse wheel with the pointer at the point: x to the right, y away from the user.
+    void Wheel(Vector2 point, Vector2 notches);
     void PressKey(Key key, float seconds = 0);
     void Back() { PressKey(Key::Back); }
     void Type(std::string text);

@@ -24,7 +24,7 @@
 namespace gravelark {
 namespace {
 
-constexpr Vector2 kPreferredSize{1280, 720};
+constexpr Vector2 kLandscapeSize{1280, 720};
 constexpr float kLargestShareOfDisplay = 0.9f;
 constexpr int kSmallestSide = 240;
 constexpr int kPausedWakeMilliseconds = 100;  // a signal does not end SDL's wait by itself
@@ -61,12 +61,10 @@ void ReturnLargeBlocksWhenFreed() {
 }
 
 SdlPointer<SDL_Window> OpenWindow(const std::string& title) {
-    float scale = 1;
-    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
-        const Vector2 room = Vector2(display.w, display.h) * kLargestShareOfDisplay / kPreferredSize;
-        scale = std::min({scale, room.x, room.y});
-    }
-    const glm::ivec2 size = kPreferredSize * scale;
+    std::optional<glm::ivec2> room;
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0)
+        room = glm::ivec2(display.w, display.h);
+    const glm::ivec2 size = FirstWindowSize(room);
     // Hidden at first, since SDL may make the window anew for its renderer.
     return SdlPointer<SDL_Window>(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -144,6 +142,14 @@ private:
 };
 
 }  // namespace
+
+glm::ivec2 FirstWindowSize(std::optional<glm::ivec2> room) {
+    if (!room) return kLandscapeSize;
+    const bool portrait = room->y > room->x;
+    const Vector2 preferred = portrait ? Vector2{kLandscapeSize.y, kLandscapeSize.x} : kLandscapeSize;
+    const Vector2 share = Vector2(*room) * kLargestShareOfDisplay / preferred;
+    return preferred * std::min({1.f, share.x, share.y});
+}
 
 int RunOnDesktop(const Program& program) {
     if (Atlas::Baked().Pages().empty() || !Font().Loaded()) {

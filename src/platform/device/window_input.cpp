@@ -51,6 +51,7 @@ void WindowInput::Handle(const SDL_Event& event, Vector2 windowSize) {
             return postMouse(event.button,
                              event.type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended : TouchPhase::Began);
         case SDL_MOUSEMOTION: return postMouse(event.motion, TouchPhase::Moved);
+        case SDL_MOUSEWHEEL: return PostWheel(event.wheel, windowSize);
         case SDL_FINGERDOWN: return postFinger(TouchPhase::Began);
         case SDL_FINGERMOTION: return postFinger(TouchPhase::Moved);
         case SDL_FINGERUP: return postFinger(TouchPhase::Ended);
@@ -78,6 +79,13 @@ void WindowInput::PostTouch(std::int64_t source, TouchPhase phase, Vector2 place
     const Vector2 position = Vector2{place.x, 1 - place.y} * Screen::Size();
     Input::PostTouch({static_cast<int>(finger - m_fingers.begin()), phase, position});
     *finger = phase == TouchPhase::Ended ? std::nullopt : std::optional(Finger{source, position});
+}
+
+void WindowInput::PostWheel(const SDL_MouseWheelEvent& event, Vector2 windowSize) {
+    // Left as they come, flipped or not: the player chose which way the content goes.
+    const Vector2 place = Vector2(event.mouseX, event.mouseY) / windowSize;
+    Input::PostWheel({.position = Vector2{place.x, 1 - place.y} * Screen::Size(),
+                      .notches = Vector2{event.preciseX, event.preciseY}});
 }
 
 void WindowInput::PostKey(const SDL_KeyboardEvent& event) {

@@ -1,4 +1,4 @@
-// Passes a window's mouse, touch and keyboard events on to the engine's input.
+// Passes a window's mouse, wheel, touch and keyboard events on to the engine's input.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_MouseWheelEvent;
 
 namespace gravelark {
 
@@ -27,6 +28,7 @@ private:
 
     // `place` is a fraction of the window, from its top left.
     void PostTouch(std::int64_t source, TouchPhase phase, Vector2 place);
+    static void PostWheel(const SDL_MouseWheelEvent& event, Vector2 windowSize);
     static void PostKey(const SDL_KeyboardEvent& event);
 
     // By the id that the game sees: a new finger takes the lowest free one.

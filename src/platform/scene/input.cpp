@@ -23,6 +23,10 @@ const std::vector<Touch>& Input::Touches() {
     return Get().m_touches;
 }
 
+const std::vector<WheelTurn>& Input::WheelTurns() {
+    return Get().m_wheelTurns;
+}
+
 bool Input::KeyDown(Key key) {
     return Get().m_changedKeys & Get().m_heldKeys & Bit(key);
 }
@@ -45,6 +49,10 @@ void Input::PostTouch(Touch touch) {
     Get().m_posted.push_back({.kind = Posted::Kind::Touch, .touch = touch});
 }
 
+void Input::PostWheel(WheelTurn turn) {
+    Get().m_posted.push_back({.kind = Posted::Kind::Wheel, .wheel = turn});
+}
+
 void Input::PostKey(Key key, bool down) {
     Get().m_posted.push_back({.kind = down ? Posted::Kind::KeyDown : Posted::Kind::KeyUp, .key = key});
 }
@@ -56,6 +64,7 @@ void Input::PostText(std::string utf8) {
 void Input::BeginFrame() {
     std::erase_if(m_touches, IsOver);
     for (Touch& touch : m_touches) touch.phase = TouchPhase::Stationary;
+    m_wheelTurns.clear();
     m_changedKeys = 0;
     m_text.clear();
 
@@ -66,6 +75,10 @@ void Input::BeginFrame() {
 
 bool Input::Apply(const Posted& event) {
     if (event.kind == Posted::Kind::Touch) return ApplyTouch(event.touch);
+    if (event.kind == Posted::Kind::Wheel) {
+        m_wheelTurns.push_back(event.wheel);
+        return true;
+    }
     if (event.kind == Posted::Kind::Text) {
         m_text += event.text;
         return true;

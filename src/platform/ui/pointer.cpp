@@ -92,9 +92,25 @@ public:
     void OnPhase(FramePhase phase) override {
         if (phase != FramePhase::Input) return;
         for (const Touch& touch : Input::Touches()) Dispatch(touch);
+        for (const WheelTurn& turn : Input::WheelTurns()) {
+            // A touchpad scrolls on a slant; either axis may belong to a different view.
+            if (turn.notches.x != 0) Dispatch({turn.position, {turn.notches.x, 0}});
+            // A mouse has only the one wheel, which turns sideways what scrolls only sideways: down is right.
+            if (turn.notches.y != 0 && !Dispatch({turn.position, {0, turn.notches.y}}))
+                Dispatch({turn.position, {-turn.notches.y, 0}});
+        }
     }
 
 private:
+    // False when nothing under the pointer takes it.
+    static bool Dispatch(const WheelTurn& turn) {
+        PointerHandler* handler =
+            NearestHandler(InteractableObjectAt(turn.position),
+                           [&](const PointerHandler& h) { return h.TakesWheel(turn.notches); });
+        if (handler) handler->OnWheel(turn);
+        return handler != nullptr;
+    }
+
     void Dispatch(const Touch& touch) {
         if (touch.phase == TouchPhase::Began) {
             m_gestures.emplace_back(touch).Begin();

@@ -1,9 +1,11 @@
-// Turns touches into presses, clicks and drags. A touch lands on the frontmost touch target under it, and
-// goes to the nearest handler on that object or above it.
+// Turns touches into presses, clicks and drags, and passes on the mouse wheel. A touch or a wheel turn lands
+// on the frontmost touch target under the pointer, and goes to the nearest handler on that object or above it
+// that takes it.
 #pragma once
 
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "platform/scene/input.h"
 #include "platform/scene/math.h"
 
 namespace gravelark {
@@ -21,6 +23,9 @@ public:
     // Asked once, when a touch has moved far enough to be a drag. A drag that is taken never clicks.
     virtual bool TakesDrag(Vector2 /*direction*/) const { return false; }
 
+    // Asked for each axis of a wheel turn apart, so `notches` has one of x and y zero.
+    virtual bool TakesWheel(Vector2 /*notches*/) const { return false; }
+
     virtual void OnPointerDown(const PointerEvent&) {}
     // Follows every `OnPointerDown`, also when the touch turns into another handler's drag.
     virtual void OnPointerUp(const PointerEvent&) {}
@@ -29,6 +34,7 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnWheel(const WheelTurn&) {}
 };
 
 // A handler for code that would rather subscribe than derive.

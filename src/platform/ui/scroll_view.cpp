@@ -95,6 +95,20 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     MoveTo(wanted - beyond + kLongestPull * beyond / (std::abs(beyond) + 2 * kLongestPull));
 }
 
+bool ScrollView::TakesWheel(Vector2 notches) const {
+    return Along(notches) != 0 && MaxOffset() > 0;
+}
+
+void ScrollView::OnWheel(const WheelTurn& turn) {
+    // Turning the wheel up or left shows what lies above or to the left, as a drag down or right would.
+    const float notches = m_axis == Axis::Horizontal ? turn.notches.x : -turn.notches.y;
+    const float before = Offset();
+    m_velocity = 0;
+    SetOffset(before + notches * kWheelNotch);
+    // A finger that holds the content meanwhile keeps it where the wheel has put it.
+    m_grip += Offset() - before;
+}
+
 void ScrollView::Update() {
     const float seconds = Time::UnscaledDelta();
     if (seconds <= 0 || !IsMoving()) return;

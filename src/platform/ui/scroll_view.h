@@ -1,4 +1,5 @@
-// A window on a larger content that follows the finger, glides on, and springs back from its ends. The
+// A window on a larger content that follows the finger, glides on, and springs back from its ends. The mouse
+// wheel scrolls it too, each notch as far as a drag of `kWheelNotch` canvas pixels, up to its ends. The
 // content hangs from the window's top left corner: its anchored x falls below zero, or its y rises, as it
 // scrolls.
 #pragma once
@@ -11,6 +12,9 @@ namespace gravelark {
 
 class ScrollView : public PointerHandler {
 public:
+    // In canvas pixels: some three lines of text on a canvas of 540 by 960, as desktops scroll for a notch.
+    static constexpr float kWheelNotch = 60;
+
     // Makes the object a scroll view that clips and takes touches, with an empty child "Content" that is
     // stretched across the axis.
     static ScrollView& AddTo(GameObject& viewport, Axis axis);
@@ -39,6 +43,9 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { m_dragging = false; }
+    // Along its axis, while there is more than fits.
+    bool TakesWheel(Vector2 notches) const override;
+    void OnWheel(const WheelTurn& turn) override;
 
 protected:
     void Update() override;
