@@ -190,7 +190,8 @@ void MapEditor::OnChangedZone(int idx) {
     if (m_zoneLevels.empty()) {
         ShowStatus(NoLevelOf(m_folder, *zone), kit::kLilac);
     } else {
-        ShowStatus("Drag the road to scroll. The arrow keys move the selected placement.", kit::kLilac);
+        ShowStatus("Drag the road or turn the wheel to scroll. The arrow keys move the selected placement.",
+                   kit::kLilac);
     }
     OnRefreshLevelList();
     OnSelectZoneLevel(0);
