@@ -19,7 +19,6 @@ using namespace kit;
 
 constexpr float kQuestNoticeSeconds = 3;
 constexpr Vector2 kSkipButtonSize{150, 68};
-constexpr bool kHasHatShop = true;
 
 float ShareDone(int done, int of) {
     return of > 0 ? static_cast<float>(done) / static_cast<float>(of) : 0;
@@ -80,8 +79,8 @@ void QuestEntry::SkipMission(int indexQuestDetail) {
 }
 
 MissionScreen& MissionScreen::Build(GameObject& canvas) {
-    GameObject& root =
-        canvas.AddChild(std::string(kView), [](GameObject& object) { Assemble(object, kHasHatShop); });
+    GameObject& root = canvas.AddChild(std::string(kView),
+                                       [](GameObject& object) { Assemble(object, HatShop::InThisMenu); });
     root.SetActive(false);
     return *root.GetComponent<MissionScreen>();
 }
@@ -89,17 +88,17 @@ MissionScreen& MissionScreen::Build(GameObject& canvas) {
 void MissionScreen::RegisterTemplate() {
     // For the older menu, which sells no hats.
     Resources::Current().AddTemplate("prefabs/MissionScreen",
-                                     [](GameObject& root) { Assemble(root, !kHasHatShop); });
+                                     [](GameObject& root) { Assemble(root, HatShop::InTheMainGame); });
 }
 
 MissionScreen* MissionScreen::Instance() {
     return InstanceSlot<MissionScreen>();
 }
 
-void MissionScreen::Assemble(GameObject& root, bool hasHatShop) {
+void MissionScreen::Assemble(GameObject& root, HatShop hatShop) {
     Put(root, Fill());
     MissionScreen& self = root.AddComponent<MissionScreen>();
-    self.m_hasHatShop = hasHatShop;
+    self.m_hatShop = hatShop;
     InstanceSlot<MissionScreen>() = self;
     View& view = root.AddComponent<View>(kViewCategory, kView, ViewLayer::Popup);
     self.m_view = view;
@@ -222,7 +221,7 @@ void MissionScreen::ShowGroup() {
     m_completeIcon->SetSprite(prize);
     if (!hat) {
         m_completeText->SetText("Nothing can stop this horde. Ready for three more?");
-    } else if (m_hasHatShop) {
+    } else if (m_hatShop == HatShop::InThisMenu) {
         m_completeText->SetText(fmt::format("The {} is yours! Put it on in the shop.", hat->title));
     } else {
         // The hat is saved for both menus, but only the game's own menu puts hats on; runs from here wear

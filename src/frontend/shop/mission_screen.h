@@ -71,7 +71,10 @@ public:
     Event<> onClosed;
 
 private:
-    static void Assemble(GameObject& root, bool hasHatShop);
+    // Where the player puts on a hat that a quest group has won.
+    enum class HatShop { InThisMenu, InTheMainGame };
+
+    static void Assemble(GameObject& root, HatShop hatShop);
     void BuildList();
     void BuildCompletePopup();
     void ShowQuests();
@@ -87,7 +90,7 @@ private:
     Handle<Text> m_completeText;
     Handle<Image> m_completeIcon;
     QuestSkipSale m_skipSale;
-    bool m_hasHatShop = true;
+    HatShop m_hatShop = HatShop::InThisMenu;
 };
 
 // The view "Quest_Notify": a strip that names a finished quest, and leaves by itself.
