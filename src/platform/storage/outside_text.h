@@ -1,0 +1,48 @@
+// The bounds within which the game reads what comes from outside it: the files of the save folder and of the
+// levels folder, and replies. Anything past them is damaged, and is refused before it is parsed, so that no
+// such text can freeze the game, hang it or exhaust its memory or stack. `ParseJson` is the one way in for
+// outside JSON.
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace gravelark {
+
+// The largest file that the game writes is a level of the most columns and objects that the editor allows,
+// about 400 KiB; its saves take a few KiB.
+inline constexpr std::size_t kLargestFile = 2 << 20;
+// The replies that the game reads, from its server and the time service, take a few hundred bytes.
+inline constexpr std::size_t kLongestReply = 1 << 20;
+// Far deeper than any record, and shallow enough that a hostile text cannot exhaust the stack. The whole tree
+// is at depth 0, and a member or an entry one deeper than what holds it. Every layout reads and writes to
+// this depth and no deeper.
+inline constexpr int kDeepestNesting = 64;
+
+// One JSON value, in time proportional to the text's length. False, with `tree` left null, unless the whole
+// text is one value that nests no deeper than kDeepestNesting. Of a repeated member the last value counts,
+// in the place of the first.
+bool ParseJson(std::string_view text, nlohmann::ordered_json& tree);
+bool ParseJson(std::string_view text, nlohmann::json& tree);
+
+// The depth of the deepest value in a tree: 0 for a plain value, or for an empty list or object.
+int DepthOf(const nlohmann::ordered_json& tree);
+
+// Fills an object one member at a time, each in constant time, where adding to an ordered_json looks through
+// every member before it. A repeated name behaves as in ParseJson.
+class ObjectBuilder {
+public:
+    // Makes `object` an empty object.
+    explicit ObjectBuilder(nlohmann::ordered_json& object);
+
+    void Add(std::string name, nlohmann::ordered_json&& value);
+
+private:
+    nlohmann::ordered_json& m_object;
+    std::unordered_map<std::string, std::size_t> m_places;  // of members, once there are a few
+};
+
+}  // namespace gravelark
