@@ -3,7 +3,8 @@
 //     void Members(auto& visit, Record<Point> auto& record) { JSON_MEMBER(x); JSON_MEMBER(y); }
 //
 // Members are written in that order. Reading ignores unknown members, leaves absent ones as they are, and
-// fails on a value of the wrong type. This header is heavy: include it from source files only.
+// fails on a value of the wrong type or on a number that is not finite. This header is heavy: include it from
+// source files only.
 #pragma once
 
 #include <cmath>
@@ -16,6 +17,7 @@
 
 #include "foundation/parse_number.h"
 #include "platform/device/date_time.h"
+#include "platform/storage/outside_text.h"
 
 namespace gravelark::json_record {
 
@@ -84,7 +86,8 @@ void Read(const Json& source, T& value) {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         using Number = std::conditional_t<std::is_enum_v<T>, int, T>;
         using Limits = std::numeric_limits<Number>;
-        Require(source.is_number());
+        // A layout other than JSON can hold a NaN or an infinity, which no count or measure can be.
+        Require(source.is_number() && std::isfinite(source.template get<double>()));
         value = T(static_cast<Number>(std::clamp<double>(source, Limits::lowest(), Limits::max())));
     } else if constexpr (std::same_as<T, DateTime>) {
         value = DateTime::ParseIso(source.get<std::string>()).value();
@@ -125,8 +128,8 @@ std::optional<T> FromTree(const Json& tree) {
 
 template <class T>
 std::optional<T> FromText(std::string_view text) {
-    const Json tree = Json::parse(text, nullptr, false);
-    if (tree.is_discarded()) return std::nullopt;
+    Json tree;
+    if (!ParseJson(text, tree)) return std::nullopt;
     return FromTree<T>(tree);
 }
 

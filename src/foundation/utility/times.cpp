@@ -6,6 +6,7 @@
 #include "platform/net/http_client.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/log.h"
+#include "platform/storage/outside_text.h"
 
 namespace gravelark {
 namespace {
@@ -18,7 +19,8 @@ DateTime UnixEpoch() {
 }
 
 std::optional<TimeOnline> ReadTimeOnline(const std::string& reply) {
-    const auto json = nlohmann::json::parse(reply, nullptr, false);
+    nlohmann::json json;
+    if (!ParseJson(reply, json)) return std::nullopt;
     try {
         return TimeOnline{json.value("utc_datetime", ""), json.value("unixtime", 0.0)};
     } catch (const nlohmann::json::type_error&) {

@@ -105,10 +105,11 @@ std::string MissionData::ToJson() const {
 
 // Reading forgives absent members, but without its list a record is of no use.
 std::optional<MissionData> MissionData::FromJson(std::string_view text) {
-    const auto document = json_record::Json::parse(text, nullptr, false);
+    json_record::Json document;
     const json_record::Json::json_pointer list("/missionLst/mis");
-    if (!document.contains(list) || !document.at(list).is_array()) return std::nullopt;
-    return json_record::FromText<MissionData>(text);
+    if (!ParseJson(text, document) || !document.contains(list) || !document.at(list).is_array())
+        return std::nullopt;
+    return json_record::FromTree<MissionData>(document);
 }
 
 Routine MissionDataManager::waitInit(Action callback) {

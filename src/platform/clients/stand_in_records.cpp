@@ -5,6 +5,7 @@
 #include "platform/clients/notification_scheduler.h"
 #include "platform/clients/stand_in.h"
 #include "platform/device/wall_clock.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_folder.h"
 
 namespace gravelark {
@@ -18,8 +19,8 @@ public:
     explicit RecordFile(std::string_view name) : m_name(name) {
         const std::optional<std::string> text = Outside<SaveFolder>().Read(name);
         if (!text) return;
-        json parsed = json::parse(*text, nullptr, false);
-        if (parsed.is_object()) {
+        json parsed;
+        if (ParseJson(*text, parsed) && parsed.is_object()) {
             m_members = std::move(parsed);
         } else {
             Outside<SaveFolder>().MoveAside(name);

@@ -6,11 +6,12 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/storage/outside_text.h"
+
 namespace gravelark {
 namespace {
 
 constexpr int kFirstErrorStatus = 400;
-constexpr std::size_t kLongestReply = 8 << 20;
 constexpr long kMostRedirects = 8;
 constexpr int kLongestWaitMs = 1000;
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
 
 namespace gravelark {
@@ -24,8 +25,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kMagic = "GLRK";
 constexpr char kVersion = 1;
-// Far deeper than any record, and shallow enough that a hostile file cannot exhaust the stack.
-constexpr int kDeepestNesting = 64;
 constexpr int kLongestVarint = 10;  // bytes of a 64-bit number
 
 enum Tag : std::uint8_t { kNull, kFalse, kTrue, kInteger, kUnsigned, kFloat, kText, kList, kObject };
@@ -40,7 +39,8 @@ void PutText(std::string& out, std::string_view text) {
     out += text;
 }
 
-void PutValue(std::string& out, const Json& value) {
+void PutValue(std::string& out, const Json& value, int depth) {
+    if (depth > kDeepestNesting) throw std::invalid_argument("a saved tree nests too deep to be read");
     switch (value.type()) {
         case Json::value_t::null: out += char(kNull); return;
         case Json::value_t::boolean: out += char(value.get<bool>() ? kTrue : kFalse); return;
@@ -67,14 +67,14 @@ void PutValue(std::string& out, const Json& value) {
         case Json::value_t::array:
             out += char(kList);
             PutVarint(out, value.size());
-            for (const Json& entry : value) PutValue(out, entry);
+            for (const Json& entry : value) PutValue(out, entry, depth + 1);
             return;
         case Json::value_t::object:
             out += char(kObject);
             PutVarint(out, value.size());
             for (const auto& [name, inner] : value.items()) {
                 PutText(out, name);
-                PutValue(out, inner);
+                PutValue(out, inner, depth + 1);
             }
             return;
         default: throw std::invalid_argument("a saved tree holds a value that has no tag");
@@ -133,16 +133,17 @@ private:
                     value.push_back(std::move(entry));
                 }
                 return true;
-            case kObject:
-                value = Json::object();
+            case kObject: {
+                ObjectBuilder object(value);
                 if (!Varint(number)) return false;
                 for (; number > 0; --number) {
                     std::string name;
                     Json inner;
                     if (!Text(name) || !Value(inner, depth + 1)) return false;
-                    value[name] = std::move(inner);
+                    object.Add(std::move(name), std::move(inner));
                 }
                 return true;
+            }
             default: return false;
         }
     }
@@ -183,7 +184,7 @@ public:
     std::string Write(const Json& tree) const override {
         std::string out(kMagic);
         out += kVersion;
-        PutValue(out, tree);
+        PutValue(out, tree, 0);
         return out;
     }
 

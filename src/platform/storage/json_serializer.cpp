@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
 
 namespace gravelark {
@@ -10,12 +13,12 @@ using Json = nlohmann::ordered_json;
 class Serializer final : public SaveSerializer {
 public:
     std::string Write(const Json& tree) const override {
+        if (DepthOf(tree) > kDeepestNesting) throw std::invalid_argument("a saved tree nests too deep to be read");
         return tree.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
     bool Read(std::string_view text, Json& tree) const override {
-        tree = Json::parse(text, nullptr, false);
-        return !tree.is_discarded();
+        return ParseJson(text, tree);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/engine.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_folder.h"
 
 namespace gravelark {
@@ -36,8 +37,8 @@ void PreferenceStore::KeepDamaged(std::string_view key) {
 void PreferenceStore::Load() {
     const std::optional<std::string> text = m_folder.Read(kFileName);
     if (!text) return;
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) return m_folder.MoveAside(kFileName);
+    nlohmann::json document;
+    if (!ParseJson(*text, document) || !document.is_object()) return m_folder.MoveAside(kFileName);
 
     std::map<std::string, std::string> unusable;
     for (const auto& [key, value] : document.items()) {

@@ -16,8 +16,10 @@
 #include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
 
 namespace gravelark {
@@ -28,8 +30,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
 constexpr std::string_view kRoot = "record";
 constexpr std::string_view kItem = "item";
-// Far deeper than any record, and shallow enough that a hostile file cannot exhaust the stack.
-constexpr int kDeepestNesting = 64;
 constexpr int kIndent = 2;
 
 bool IsNameStart(char c) {
@@ -83,6 +83,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 void WriteElement(std::string& out, std::string_view name, const Json& value, int depth) {
     if (!IsName(name)) throw std::invalid_argument("a saved member's name is not an identifier");
+    if (depth > kDeepestNesting) throw std::invalid_argument("a saved tree nests too deep to be read");
     out.append(depth * kIndent, ' ');
     out += '<';
     out += name;
@@ -194,13 +195,15 @@ private:
 
     bool Content(std::string_view type, Json& value, int depth) {
         if (type.empty() || type == "list") {
-            value = type.empty() ? Json::object() : Json::array();
+            value = Json::array();
+            std::optional<ObjectBuilder> object;
+            if (type.empty()) object.emplace(value);
             std::string name;
             for (SkipSpace(); !m_text.starts_with("</"); SkipSpace()) {
                 Json inner;
                 if (!Element(inner, name, depth + 1)) return false;
-                if (value.is_object()) {
-                    value[name] = std::move(inner);
+                if (object) {
+                    object->Add(std::move(name), std::move(inner));
                 } else if (name == kItem) {
                     value.push_back(std::move(inner));
                 } else {

@@ -5,6 +5,7 @@
 #include "foundation/json_helper.h"
 #include "foundation/singleton.h"
 #include "platform/scene/random.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
 #include "services/server/game_server_api.h"
 
@@ -12,9 +13,6 @@ namespace gravelark {
 namespace {
 
 using nlohmann::json;
-
-// Writing a member as text recurses, so a reply may not nest without limit.
-constexpr int kDeepestReply = 32;
 
 std::string NewIdentifier() {
     std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
@@ -59,9 +57,8 @@ void OnlinePlayerProfile::SigninAnonymous() {
 }
 
 void OnlinePlayerProfile::OnSigninReply(const std::string& text) {
-    const auto shallow = [](int depth, json::parse_event_t, json&) { return depth <= kDeepestReply; };
-    const json reply = json::parse(text, shallow, false);
-    if (reply.is_object() && SaysSuccess(reply)) LoadOnline(reply.value("data", json()));
+    json reply;
+    if (ParseJson(text, reply) && reply.is_object() && SaysSuccess(reply)) LoadOnline(reply.value("data", json()));
 }
 
 void OnlinePlayerProfile::LoadOnline(const json& data) {
