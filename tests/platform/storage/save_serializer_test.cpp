@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
 
 namespace gravelark {
@@ -56,6 +57,71 @@ TEST(SaveSerializers, EachRefusesACutTextAnotherLayoutAndDeepNesting) {
     Json tree;
     EXPECT_FALSE(XmlSerializer().Read("<record>" + repeated("<a>", 100'000), tree));
     EXPECT_FALSE(BinarySerializer().Read("GLRK\x01" + repeated("\x07\x01", 100'000), tree));
+}
+
+// `depth` lists of one around a number, written by hand, since the writers refuse what is too deep.
+std::string Nested(const SaveSerializer& serializer, int depth) {
+    std::string text;
+    if (&serializer == &JsonSerializer()) {
+        text = std::string(depth, '[') + "1" + std::string(depth, ']');
+    } else if (&serializer == &XmlSerializer()) {
+        text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<record type=\"list\">";
+        for (int n = 1; n < depth; ++n) text += "<item type=\"list\">";
+        text += "<item type=\"int\">1</item>";
+        for (int n = 1; n < depth; ++n) text += "</item>";
+        text += "</record>";
+    } else {
+        text = "GLRK\x01";
+        for (int n = 0; n < depth; ++n) text += "\x07\x01";  // a list of one
+        text += "\x03\x02";                                // the integer 1
+    }
+    return text;
+}
+
+TEST(SaveSerializers, EachReadsAndWritesTheSameDepthAndNoDeeper) {
+    for (const auto& [name, serializer] : kLayouts) {
+        SCOPED_TRACE(name);
+        Json deepest, tooDeep;
+        ASSERT_TRUE(serializer.Read(Nested(serializer, kDeepestNesting), deepest));
+        EXPECT_EQ(DepthOf(deepest), kDeepestNesting);
+        Json again;
+        EXPECT_TRUE(serializer.Read(serializer.Write(deepest), again));
+        EXPECT_EQ(again, deepest);
+
+        EXPECT_FALSE(serializer.Read(Nested(serializer, kDeepestNesting + 1), tooDeep));
+        EXPECT_THROW(serializer.Write(Json::array({deepest})), std::invalid_argument);
+    }
+}
+
+TEST(SaveSerializers, EachKeepsTheOrderOfManyMembersAndTheLastOfARepeatedOne) {
+    Json many = Json::object();
+    for (int n = 3000; n > 0; --n) many["m" + std::to_string(n)] = n;
+    for (const auto& [name, serializer] : kLayouts) {
+        SCOPED_TRACE(name);
+        // Repeats of the first member, among few members and among many: the writers never write them.
+        for (const int count : {3, 40}) {
+            Json members = Json::object();
+            for (int n = 0; n < count; ++n) members["m" + std::to_string(n)] = n;
+            std::string text = serializer.Write(members);
+            const std::string repeat = serializer.Write(Json{{"m0", "again"}});
+            if (&serializer == &JsonSerializer()) {
+                text.insert(text.size() - 1, "," + repeat.substr(1, repeat.size() - 2));
+            } else if (&serializer == &XmlSerializer()) {
+                const std::size_t inner = repeat.find("<m0"), close = repeat.find("</record>");
+                text.insert(text.find("</record>"), repeat.substr(inner, close - inner));
+            } else {
+                text[5 + 1] += 1;  // the count of members, a single byte for both
+                text += repeat.substr(5 + 2);
+            }
+            Json tree;
+            ASSERT_TRUE(serializer.Read(text, tree)) << text;
+            members["m0"] = "again";
+            EXPECT_EQ(tree.dump(), members.dump());
+        }
+        Json tree;
+        ASSERT_TRUE(serializer.Read(serializer.Write(many), tree));
+        EXPECT_EQ(tree.dump(), many.dump());
+    }
 }
 
 }  // namespace
