@@ -5,6 +5,8 @@
 
 #include <future>
 
+#include "platform/storage/outside_text.h"
+
 namespace gravelark {
 namespace {
 
@@ -16,6 +18,9 @@ protected:
         setenv("no_proxy", "127.0.0.1", 1);
         server.Get("/ping", [](auto&, auto& reply) { reply.set_content("pong", "text/plain"); });
         server.Get("/moved", [](auto&, auto& reply) { reply.set_redirect("/ping"); });
+        server.Get(R"(/long/(\d+))", [](const httplib::Request& request, auto& reply) {
+            reply.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+        });
         server.Get("/slow", [this](auto&, auto&) { released.wait(); });
         server.Post("/form", [](const httplib::Request& request, auto& reply) {
             reply.set_content(request.get_param_value("a") + "|" + request.get_param_value("b"),
@@ -51,6 +56,12 @@ TEST_F(Http, GetsFollowsRedirectsAndPostsEscapedForms) {
     EXPECT_EQ(moved.text, "pong");
     EXPECT_EQ(moved.error, "");
     EXPECT_EQ(Await(client.Post(root + "/form", {{"a", "x&b=y z"}, {"b", "+%"}})).text, "x&b=y z|+%");
+}
+
+TEST_F(Http, DropsAReplyLongerThanTheBound) {
+    EXPECT_EQ(Await(client.Get(root + "/long/" + std::to_string(kLongestReply))).text.size(), kLongestReply);
+    const HttpResponse tooLong = Await(client.Get(root + "/long/" + std::to_string(kLongestReply + 1)));
+    EXPECT_NE(tooLong.error, "");
 }
 
 TEST_F(Http, TellsARefusalFromNoAnswer) {
