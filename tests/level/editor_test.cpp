@@ -392,7 +392,7 @@ TEST(MapEditor, TheMouseWheelScrollsTheRoadSidewaysAsFarAsADragWould) {
     player.Tap("btn_generate");
     const ScrollView& road = Road();
     const Vector2 over = player.CenterOf("Road");
-    // The road is shown smaller than it is laid out, so its offset counts more than a canvas pixel a unit.
+    // The road is shown smaller than it is laid out: a drag of one notch's length moves its offset further.
     player.Press(over);
     for (int step = 1; step <= 4; ++step)
         player.MoveTo(over - Vector2{ScrollView::kWheelNotch * step / 4, 0});
