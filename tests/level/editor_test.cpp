@@ -386,16 +386,27 @@ TEST(MapEditor, SurvivesWildFilesAndWildNumbers) {
     EXPECT_THAT(player.TextOf("Status"), HasSubstr("Saved"));
 }
 
-TEST(MapEditor, TheMouseWheelScrollsTheRoadSideways) {
-    EditorPlayer player;
+TEST(MapEditor, TheMouseWheelScrollsTheRoadSidewaysAsFarAsADragWould) {
+    EditorPlayer player;  // a screen pixel is a canvas pixel
     player.Tap("Zone 0");
     player.Tap("btn_generate");
-    const ScrollView& road = *GameObject::Find("Road")->GetComponent<ScrollView>();
+    const ScrollView& road = Road();
     const Vector2 over = player.CenterOf("Road");
+    // The road is shown smaller than it is laid out: a drag of one notch's length moves its offset further.
+    player.Press(over);
+    for (int step = 1; step <= 4; ++step)
+        player.MoveTo(over - Vector2{ScrollView::kWheelNotch * step / 4, 0});
+    player.Seconds(0.5f);
+    player.Release();
+    ASSERT_TRUE(player.Until([&] { return !road.IsMoving(); }));
+    const float notch = road.Offset();
+    ASSERT_GT(notch, ScrollView::kWheelNotch);
+
     player.Wheel(over, {0, -3});
-    EXPECT_FLOAT_EQ(road.Offset(), 3 * ScrollView::kWheelNotch) << "a plain wheel turned toward the user";
+    EXPECT_FLOAT_EQ(road.Offset(), 4 * notch)
+        << "a plain wheel turned toward the user, as a drag to the left";
     player.Wheel(over, {-1, 0});
-    EXPECT_FLOAT_EQ(road.Offset(), 2 * ScrollView::kWheelNotch) << "a sideways wheel";
+    EXPECT_FLOAT_EQ(road.Offset(), 3 * notch) << "a sideways wheel";
     player.Wheel(over, {0, 5});
     EXPECT_EQ(road.Offset(), 0);
 }

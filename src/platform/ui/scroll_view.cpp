@@ -4,6 +4,7 @@
 #include "platform/render/image.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 
 namespace gravelark {
 namespace {
@@ -104,7 +105,7 @@ void ScrollView::OnWheel(const WheelTurn& turn) {
     const float notches = m_axis == Axis::Horizontal ? turn.notches.x : -turn.notches.y;
     const float before = Offset();
     m_velocity = 0;
-    SetOffset(before + notches * kWheelNotch);
+    SetOffset(before + notches * NotchLength());
     // A finger that holds the content meanwhile keeps it where the wheel has put it.
     m_grip += Offset() - before;
 }
@@ -148,6 +149,15 @@ void ScrollView::OnDisable() {
 
 float ScrollView::FingerOffset(Vector2 screenPoint) const {
     return Along(ScreenToLocal(GetTransform(), screenPoint) * Vector2{-1, 1});
+}
+
+float ScrollView::NotchLength() const {
+    const Affine& toWorld = GetTransform().LocalToWorld();
+    Vector2 unit = m_axis == Axis::Horizontal ? toWorld.x : toWorld.y;
+    if (const Canvas* canvas = GetObject().GetComponentInParent<Canvas>())
+        unit = canvas->GetTransform().LocalToWorld().Inverse().Direction(unit);
+    const float canvasPixels = Length(unit);
+    return canvasPixels > 0 ? kWheelNotch / canvasPixels : 0;
 }
 
 float ScrollView::Overshoot(float offset) const {

@@ -55,6 +55,9 @@ protected:
 private:
     float Along(Vector2 size) const { return m_axis == Axis::Horizontal ? size.x : size.y; }
     float FingerOffset(Vector2 screenPoint) const;
+    // `kWheelNotch` in the view's own units, which are fewer where it or a parent is scaled up, and more
+    // where it is shown smaller.
+    float NotchLength() const;
     float Overshoot(float offset) const;
     void MoveTo(float offset);
 
