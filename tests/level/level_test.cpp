@@ -14,6 +14,7 @@
 #include "level/zone_spawn_helper.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
+#include "support/game/editor_player.h"
 #include "support/headless_player.h"
 #include "support/unreadable_file.h"
 
@@ -179,6 +180,33 @@ TEST(LevelLoader, AnOwnFileThatIsNoLevelIsPassedOverWithOneLine) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "gravelark: cannot read the level " + file + "; it is passed over\n");
     }
+}
+
+TEST(LevelLoader, ANameThatWouldLeaveItsFolderIsRefusedForBothSources) {
+    HeadlessPlayer player;
+    LevelConfig level;
+    level.HeightMap = "1111";
+    const ScratchFolder outside;
+    ASSERT_TRUE(CreateFolder(outside.Folder()));
+    ASSERT_FALSE(WriteTextFile(outside.Folder() + "escaped.json", level.ToJson()));
+    // It lies beside the save folder, in the temporary one.
+    const std::string sibling = fs::path(outside.Folder()).parent_path().parent_path().filename().string();
+
+    for (const std::string& name :
+         {"../" + sibling + "/levels/escaped", "levels/../../" + sibling + "/levels/escaped",
+          outside.Folder() + "escaped"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(DataConfigMrg::LoadRawLevelConfig(name));
+        // A test's stand-in for a packed file may have any name.
+        Resources::Current().OverrideText(name + ".json", level.ToJson());
+        EXPECT_FALSE(DataConfigMrg::LoadRawLevelConfig(name));
+    }
+    Resources::Current().OverrideText("levels/..test_town_1_a.json", level.ToJson());
+    EXPECT_TRUE(DataConfigMrg::LoadRawLevelConfig("levels/..test_town_1_a")) << "no step up";
+
+    EXPECT_TRUE(Resources::Current().LoadText("levels/old_town_0_a.json"));
+    for (const char* name : {"/levels/old_town_0_a.json", "levels/../levels/old_town_0_a.json"})
+        EXPECT_FALSE(Resources::Current().LoadText(name)) << name;
 }
 
 TEST(LevelLoader, KnowsWhichKeysAndVersionsSomeRunDraws) {

@@ -78,8 +78,9 @@ TunnelParam* DataConfigMrg::EditTunnelParam(int idx) {
 
 std::optional<LevelConfig> DataConfigMrg::LoadRawLevelConfig(std::string_view rawFileName) {
     const std::string file = std::string(rawFileName) + ".json";
-    const SaveFolder* saves = FindOutside<SaveFolder>();
-    if (saves && file.find("../") == std::string::npos) {
+    // Neither source may be left, whatever a table names.
+    if (!StaysInFolder(file)) return std::nullopt;
+    if (const SaveFolder* saves = FindOutside<SaveFolder>()) {
         const std::string path = saves->PathOf(file);
         std::error_code error;
         const std::optional<std::string> own = ReadTextFile(path, &error);

@@ -124,6 +124,12 @@ bool CreateFolder(const std::string& path) {
     return fs::is_directory(path, ignored);
 }
 
+bool StaysInFolder(std::string_view name) {
+    const fs::path path(name);
+    return path.is_relative() &&
+           std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
+}
+
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {
     std::vector<std::string> paths;
     std::error_code error, ignored;

@@ -25,6 +25,9 @@ void RemoveAbandonedWrites(const std::string& folder);
 // With its missing parents. True when the folder exists afterwards.
 bool CreateFolder(const std::string& path);
 
+// Whether a name stays within the folder that it is looked up in: it is relative, and no step of it is "..".
+bool StaysInFolder(std::string_view name);
+
 // The sorted paths of the files directly in `folder` that end in `extension` (".json").
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
 
