@@ -1,6 +1,9 @@
 // The main road of the game, from the launch on, by taps on its widgets.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
 #include "data/profile/local_player_profile.h"
 #include "data/statistics/local_statistics_tracker.h"
 #include "foundation/kit/views.h"
@@ -9,11 +12,14 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_folder.h"
 #include "platform/ui/button.h"
 #include "run/core/run.h"
 #include "support/game/app_player.h"
 #include "support/game/bot.h"
 #include "support/scripted_games.h"
+#include "support/unreadable_file.h"
 #include "support/videos.h"
 
 namespace gravelark {
@@ -292,6 +298,29 @@ TEST(Journey, ARelaunchKeepsTheGoldTheBestScoreAndTheSwitches) {
     player.Settle();
     EXPECT_EQ(player.TextOf("btnMusic"), "OFF");
     EXPECT_EQ(player.TextOf("btnSound"), "OFF");
+}
+
+TEST(Journey, WhatIsNoFileInThePlaceOfTheStatisticsIsSetAsideForAFreshRecordAndTheGoldStays) {
+    AppPlayer player;
+    player.ReachMenu([](UserData& profile) { profile.SetGold(480); });
+    player.Quit();
+    const std::string file = player.SavePath() + "/LocalStatisticsTracker";
+    // What the game would take, if it read it.
+    nlohmann::json record = nlohmann::json::parse(ReadTextFile(file).value());
+    record["playerData"]["numberOfRound"] = 77;
+
+    for (int n = 1; const Unreadable kind : kEveryUnreadable) {
+        SCOPED_TRACE(NameOf(kind));
+        const UnreadableFile unreadable(kind, file, record.dump());
+        player.Relaunch();
+        player.Launch();
+        // Without a played run on record, the game goes straight into one.
+        EXPECT_TRUE(player.Game().IsPlaying());
+        EXPECT_EQ(LocalStatisticsTracker::Instance()->trackingData().playerData.numberOfRound, 1);
+        EXPECT_EQ(GameData().gold(), 480);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(DamagedName(file, n++))));
+        player.Quit();
+    }
 }
 
 // Presses buttons, the back key and the play field at random, often while views are still moving.

@@ -13,6 +13,7 @@
 #include "run/objects/human_object.h"
 #include "support/game/editor_player.h"
 #include "support/game/run_player.h"
+#include "support/unreadable_file.h"
 
 namespace gravelark {
 namespace {
@@ -164,6 +165,30 @@ TEST(MapEditor, StartedAnywhereElseItShowsTheShippedLevelsAndSavesTheUsersOwnFor
     for (const char* version : {"a", "b", "c", "d", "e"})
         ASSERT_FALSE(WriteTextFile(own + "old_town_0_" + version + ".json", saved));
     PlaySevenPeople(run);
+}
+
+TEST(MapEditor, PassesOverWhatIsNoFileInTheFoldersThatItReads) {
+    const std::string shippedText =
+        ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
+    for (const Unreadable kind : kEveryUnreadable) {
+        SCOPED_TRACE(NameOf(kind));
+        {
+            EditorPlayer player(EditorStart::Anywhere);
+            ASSERT_TRUE(CreateFolder(player.Folder()));
+            const UnreadableFile own(kind, player.Folder() + "old_town_0_a.json", LevelOf("1111").ToJson());
+            player.Tap("Zone 0");
+            EXPECT_EQ(player.Level().ToJson(), shippedText);
+        }
+        // Among the sources it reads their version table, and else the packed one. This one would leave
+        // Old Town's first level unplayed.
+        EditorPlayer player;
+        ASSERT_TRUE(CreateFolder(player.Folder() + "../tables"));
+        const UnreadableFile table(kind, player.Folder() + "../tables/level_versions.csv",
+                                   "ZonePosition,Key,Versions\n0,0,b\n");
+        player.Tap("Zone 0");
+        EXPECT_EQ(player.TextOf("Status"),
+                  fmt::format("No level of Old Town in {}. GENERATE makes one.", player.Folder()));
+    }
 }
 
 TEST(MapEditor, SaysWhenNoRunPlaysTheFile) {

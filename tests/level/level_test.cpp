@@ -1,7 +1,10 @@
 // Choosing, generating and laying out levels.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <list>
 #include <set>
 
 #include "data/config/data_config_mrg.h"
@@ -11,12 +14,15 @@
 #include "level/zone_spawn_helper.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
+#include "support/game/editor_player.h"
 #include "support/headless_player.h"
+#include "support/unreadable_file.h"
 
 namespace gravelark {
 namespace {
 
 using namespace ZoneSpawnHelper;
+namespace fs = std::filesystem;
 
 constexpr int kHuge = std::numeric_limits<int>::max();
 
@@ -135,13 +141,72 @@ TEST(LevelLoader, TheUsersOwnLevelGoesBeforeThePackedOne) {
     const std::string file = player.SavePath() + "/levels/test_town_1_a.json";
     ASSERT_TRUE(CreateFolder(player.SavePath() + "/levels"));
 
-    for (const auto& [text, played] :
-         {std::pair<std::string, std::string>{own.ToJson(), "1111"}, {"{ not a level", "0000"}}) {
-        ASSERT_FALSE(WriteTextFile(file, text));
-        EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, played);
-    }
-    std::filesystem::remove(file);
+    ASSERT_FALSE(WriteTextFile(file, own.ToJson()));
+    EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, "1111");
+    const std::string elsewhere = player.SavePath() + "/elsewhere.json";
+    fs::rename(file, elsewhere);
+    fs::create_symlink(elsewhere, file);
+    EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, "1111");
+    fs::remove(file);
     EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, "0000");
+}
+
+TEST(LevelLoader, AnOwnFileThatIsNoLevelIsPassedOverWithOneLine) {
+    HeadlessPlayer player;
+    LevelConfig packed, own;
+    packed.HeightMap = "0000";
+    own.HeightMap = "1111";
+    ASSERT_TRUE(CreateFolder(player.SavePath() + "/levels"));
+    std::list<UnreadableFile> unreadable;
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> cases = {
+        {"not a level", [](const std::string& path) { ASSERT_FALSE(WriteTextFile(path, "{ not a level")); }},
+    };
+    for (const Unreadable kind : kEveryUnreadable) {
+        cases.emplace_back(NameOf(kind), [&, kind](const std::string& path) {
+            unreadable.emplace_back(kind, path, own.ToJson());
+        });
+    }
+
+    for (int key = 0; key < std::ssize(cases); ++key) {
+        const auto& [what, put] = cases[key];
+        SCOPED_TRACE(what);
+        const std::string name = fmt::format("levels/test_town_{}_a", key);
+        Resources::Current().OverrideText(name + ".json", packed.ToJson());
+        const std::string file = player.SavePath() + "/" + name + ".json";
+        put(file);
+        testing::internal::CaptureStderr();
+        for (int run = 0; run < 2; ++run)
+            EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig(name).value().HeightMap, "0000");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "gravelark: cannot read the level " + file + "; it is passed over\n");
+    }
+}
+
+TEST(LevelLoader, ANameThatWouldLeaveItsFolderIsRefusedForBothSources) {
+    HeadlessPlayer player;
+    LevelConfig level;
+    level.HeightMap = "1111";
+    const ScratchFolder outside;
+    ASSERT_TRUE(CreateFolder(outside.Folder()));
+    ASSERT_FALSE(WriteTextFile(outside.Folder() + "escaped.json", level.ToJson()));
+    // It lies beside the save folder, in the temporary one.
+    const std::string sibling = fs::path(outside.Folder()).parent_path().parent_path().filename().string();
+
+    for (const std::string& name :
+         {"../" + sibling + "/levels/escaped", "levels/../../" + sibling + "/levels/escaped",
+          outside.Folder() + "escaped"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(DataConfigMrg::LoadRawLevelConfig(name));
+        // A test's stand-in for a packed file may have any name.
+        Resources::Current().OverrideText(name + ".json", level.ToJson());
+        EXPECT_FALSE(DataConfigMrg::LoadRawLevelConfig(name));
+    }
+    Resources::Current().OverrideText("levels/..test_town_1_a.json", level.ToJson());
+    EXPECT_TRUE(DataConfigMrg::LoadRawLevelConfig("levels/..test_town_1_a")) << "no step up";
+
+    EXPECT_TRUE(Resources::Current().LoadText("levels/old_town_0_a.json"));
+    for (const char* name : {"/levels/old_town_0_a.json", "levels/../levels/old_town_0_a.json"})
+        EXPECT_FALSE(Resources::Current().LoadText(name)) << name;
 }
 
 TEST(LevelLoader, KnowsWhichKeysAndVersionsSomeRunDraws) {

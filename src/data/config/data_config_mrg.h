@@ -36,7 +36,8 @@ public:
     TunnelParam* EditTunnelParam(int idx);
 
     // A level by its resource path, without extension: the user's own file of that path in the save folder,
-    // which the map editor writes, or else the packed one. None when neither is a level.
+    // which the map editor writes, or else the packed one. None when neither is a level. An own file that
+    // cannot be read or is no level is passed over, and said so once on stderr.
     static std::optional<LevelConfig> LoadRawLevelConfig(std::string_view rawFileName);
 
 private:

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/storage/files.h"
+
 namespace gravelark {
 
 GameObject& ObjectTemplate::Instantiate(GameObject* parent) const {
@@ -52,7 +54,7 @@ const std::string& Resources::BakedFolder() {
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
     if (const auto found = m_overrides.find(path); found != m_overrides.end()) return found->second;
-    if (path.find("../") != std::string_view::npos) return std::nullopt;
+    if (!StaysInFolder(path)) return std::nullopt;
 
     const std::string file = BakedFolder() + std::string(path);
     std::error_code error;

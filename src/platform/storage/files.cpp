@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <utility>
+
+#include "platform/storage/outside_text.h"
 
 namespace gravelark {
 namespace {
@@ -33,9 +36,17 @@ public:
     bool Sync() const { return fsync(m_id) == 0; }
     bool Close() { return !IsOpen() || close(std::exchange(m_id, -1)) == 0; }
 
-    bool ReadAll(std::string& text) const {
+    bool IsRegularFile() const {
+        struct stat status{};
+        return fstat(m_id, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    // Up to the end, or until `text` holds more than `most` bytes.
+    bool ReadAll(std::string& text, std::size_t most) const {
         char buffer[16384];
-        while (const ssize_t count = read(m_id, buffer, sizeof buffer)) {
+        while (text.size() <= most) {
+            const ssize_t count = read(m_id, buffer, std::min(sizeof buffer, most + 1 - text.size()));
+            if (count == 0) break;
             if (count > 0) text.append(buffer, count);
             if (count < 0 && errno != EINTR) return false;
         }
@@ -64,10 +75,23 @@ std::error_code SyncFolderOf(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::error_code* error) {
-    const Descriptor file(path, O_RDONLY);
+    // Opening a pipe would wait for a writer, and a device may never end. O_NONBLOCK lets the open return,
+    // and the reads of a regular file ignore it.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     std::string text;
-    if (file.IsOpen() && file.ReadAll(text)) return text;
-    if (error) *error = LastError();
+    std::error_code problem;
+    if (!file.IsOpen()) {
+        problem = LastError();
+    } else if (!file.IsRegularFile()) {
+        problem = std::make_error_code(std::errc::not_supported);
+    } else if (!file.ReadAll(text, kLargestFile)) {
+        problem = LastError();
+    } else if (text.size() > kLargestFile) {
+        problem = std::make_error_code(std::errc::file_too_large);
+    } else {
+        return text;
+    }
+    if (error) *error = problem;
     return std::nullopt;
 }
 
@@ -98,6 +122,12 @@ bool CreateFolder(const std::string& path) {
     std::error_code ignored;
     fs::create_directories(path, ignored);
     return fs::is_directory(path, ignored);
+}
+
+bool StaysInFolder(std::string_view name) {
+    const fs::path path(name);
+    return path.is_relative() &&
+           std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {

@@ -10,7 +10,9 @@
 
 namespace gravelark {
 
-// On failure `error`, when given, tells why.
+// A regular file, or a link to one, of at most kLargestFile bytes (platform/storage/outside_text.h). Anything
+// else is refused without waiting for it: a pipe, a device, a folder or a longer file. On failure `error`,
+// when given, tells why; it is ENOENT only when there is no such file.
 std::optional<std::string> ReadTextFile(const std::string& path, std::error_code* error = nullptr);
 
 // Writes a temporary file, syncs it and renames it, so that a crash at any moment leaves the old text or the
@@ -22,6 +24,9 @@ void RemoveAbandonedWrites(const std::string& folder);
 
 // With its missing parents. True when the folder exists afterwards.
 bool CreateFolder(const std::string& path);
+
+// Whether a name stays within the folder that it is looked up in: it is relative, and no step of it is "..".
+bool StaysInFolder(std::string_view name);
 
 // The sorted paths of the files directly in `folder` that end in `extension` (".json").
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/save_folder.h"
 #include "support/headless_player.h"
+#include "support/unreadable_file.h"
 
 namespace gravelark {
 namespace {
@@ -48,6 +50,32 @@ TEST_F(Storage, EveryDamagedFileIsKeptBesideTheNewOne) {
     EXPECT_EQ(Preferences().GetInt("count"), 2);
     EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged")), "{\"count\": 1");
     EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged-2")), "[]");
+}
+
+TEST_F(Storage, OnlyARegularFileWithinTheBoundIsReadAndAnythingElseIsSetAside) {
+    const std::string longest(kLargestFile, 'a');
+    ASSERT_FALSE(WriteTextFile(PathOf("longest"), longest));
+    fs::create_symlink(PathOf("longest"), PathOf("link"));
+    for (const std::string_view name : {"longest", "link"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Outside<SaveFolder>().Read(name), longest);
+        EXPECT_FALSE(fs::exists(PathOf(DamagedName(name, 1))));
+    }
+
+    for (const Unreadable kind : kEveryUnreadable) {
+        SCOPED_TRACE(NameOf(kind));
+        const UnreadableFile unreadable(kind, PathOf("save"), "{}");
+        std::error_code error;
+        EXPECT_EQ(ReadTextFile(PathOf("save"), &error), std::nullopt);
+        EXPECT_TRUE(error);
+        EXPECT_NE(error, std::errc::no_such_file_or_directory);
+        EXPECT_EQ(error == std::errc::file_too_large, kind == Unreadable::TooLong);
+
+        EXPECT_EQ(Outside<SaveFolder>().Read("save"), std::nullopt);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("save"))));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf("save.damaged"))));
+        fs::remove(PathOf("save.damaged"));
+    }
 }
 
 TEST_F(Storage, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
