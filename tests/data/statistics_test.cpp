@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "data/profile/local_player_profile.h"
 #include "data/statistics/local_statistics_tracker.h"
 #include "platform/clients/deployment.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
+#include "platform/storage/save_serializer.h"
 #include "platform/storage/save_folder.h"
 #include "support/headless_player.h"
 
@@ -260,6 +264,41 @@ TEST(Statistics, AFileThatItsFormatCannotReadIsSetAsideForAFreshRecord) {
         player.Relaunch();
         EXPECT_EQ(ReadTextFile(FilePath(player) + ".damaged"), damaged);
         EXPECT_EQ(TrackerIn(read).trackingData().dialyMissionData.collectOnDateOfYear, 75);
+    }
+}
+
+TEST(Statistics, AFileFarLargerThanAnyThatTheGameWritesIsSetAsideUnreadAndCostsNoGold) {
+    using enum SaveFormat;
+    const std::pair<SaveFormat, const SaveSerializer*> layouts[] = {
+        {XML, &XmlSerializer()}, {JSON, &JsonSerializer()}, {Binary, &BinarySerializer()}};
+    const std::string whole = EveryMemberSet().ToJson();
+    for (const auto& [format, serializer] : layouts) {
+        // The whole record, which would read well, lengthened by a member that it does not know.
+        const auto lengthened = [&serializer, &whole](std::size_t length) {
+            auto tree = nlohmann::ordered_json::parse(whole);
+            tree["padding"] = "";
+            std::size_t padding = length - serializer->Write(tree).size();
+            tree["padding"] = std::string(padding, 'x');
+            padding -= serializer->Write(tree).size() - length;  // for a longer length prefix
+            tree["padding"] = std::string(padding, 'x');
+            return serializer->Write(tree);
+        };
+        for (const std::size_t length : {kLargestFile, kLargestFile + 1}) {
+            SCOPED_TRACE(testing::Message() << "format " << int(format) << ", " << length << " bytes");
+            const std::string file = lengthened(length);
+            ASSERT_EQ(file.size(), length);
+            HeadlessPlayer player;
+            GameData().SetGold(1234);
+            player.Relaunch();
+            ASSERT_FALSE(WriteTextFile(FilePath(player), file));
+
+            const bool isWithin = length <= kLargestFile;
+            EXPECT_EQ(TrackerIn(format).trackingData().ToJson() == whole, isWithin);
+            player.Relaunch();
+            EXPECT_EQ(GameData().gold(), 1234);
+            std::error_code error;
+            EXPECT_EQ(std::filesystem::file_size(FilePath(player) + ".damaged", error) == length, !isWithin);
+        }
     }
 }
 
