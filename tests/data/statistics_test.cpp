@@ -11,8 +11,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/files.h"
 #include "platform/storage/outside_text.h"
-#include "platform/storage/save_serializer.h"
 #include "platform/storage/save_folder.h"
+#include "platform/storage/save_serializer.h"
 #include "support/headless_player.h"
 
 namespace gravelark {

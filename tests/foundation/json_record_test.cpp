@@ -27,7 +27,8 @@ void Members(auto& visit, json_record::Record<Measured> auto& record) {
 TEST(JsonRecord, ANumberThatIsNotFiniteMakesTheRecordDamagedInEveryLayout) {
     const std::pair<const char*, const SaveSerializer*> layouts[] = {
         {"JSON", &JsonSerializer()}, {"XML", &XmlSerializer()}, {"binary", &BinarySerializer()}};
-    const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity()};
     for (const auto& [layout, serializer] : layouts) {
         for (const double value : values) {

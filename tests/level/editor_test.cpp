@@ -175,8 +175,14 @@ TEST(MapEditor, PassesOverWhatIsNoFileInTheFoldersThatItReads) {
         {
             EditorPlayer player(EditorStart::Anywhere);
             ASSERT_TRUE(CreateFolder(player.Folder()));
-            const UnreadableFile own(kind, player.Folder() + "old_town_0_a.json", LevelOf("1111").ToJson());
+            const std::string path = player.Folder() + "old_town_0_a.json";
+            const UnreadableFile own(kind, path, LevelOf("1111").ToJson());
+            testing::internal::CaptureStderr();
             player.Tap("Zone 0");
+            player.Tap("btn_zones");
+            player.Tap("Zone 0");
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "gravelark: cannot read the level " + path + "; it is passed over\n");
             EXPECT_EQ(player.Level().ToJson(), shippedText);
         }
         // Among the sources it reads their version table, and else the packed one. This one would leave

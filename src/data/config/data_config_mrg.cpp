@@ -1,14 +1,9 @@
 #include "data/config/data_config_mrg.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <set>
 
 #include "data/config/config_tables.h"
 #include "foundation/singleton.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_folder.h"
@@ -20,17 +15,6 @@ CSVSheet Table(std::string_view name) {
     CSVSheet sheet;
     sheet.LoadResource(name);
     return sheet;
-}
-
-struct PassedOverLevels {
-    std::set<std::string> paths;
-};
-
-// Once for each file, though every run that meets it loads it again.
-void ReportPassedOver(const std::string& path) {
-    if (EngineLocal<PassedOverLevels>().paths.insert(path).second)
-        std::fputs(fmt::format("gravelark: cannot read the level {}; it is passed over\n", path).c_str(),
-                   stderr);
 }
 
 }  // namespace
@@ -85,7 +69,7 @@ std::optional<LevelConfig> DataConfigMrg::LoadRawLevelConfig(std::string_view ra
         std::error_code error;
         const std::optional<std::string> own = ReadTextFile(path, &error);
         if (std::optional<LevelConfig> level = own ? LevelConfig::FromJson(*own) : std::nullopt) return level;
-        if (error != std::errc::no_such_file_or_directory) ReportPassedOver(path);
+        if (error != std::errc::no_such_file_or_directory) LevelConfig::PassOver(path);
     }
     const auto text = Resources::Current().LoadText(file);
     return text ? LevelConfig::FromJson(*text) : std::nullopt;

@@ -2,11 +2,19 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
+#include <set>
+
 #include "data/game_defines.h"
 #include "foundation/json_record.h"
+#include "platform/scene/engine.h"
 
 namespace gravelark {
 namespace {
+
+struct PassedOverLevels {
+    std::set<std::string> paths;
+};
 
 constexpr int kFileIndent = 2;
 constexpr int kBlockHeight = 3;
@@ -116,6 +124,12 @@ std::optional<LevelConfig> LevelConfig::FromJson(std::string_view text) {
 
 std::string LevelResourcePath(std::string_view zoneIdName, int tunnelKey, std::string_view version) {
     return fmt::format("{}{}_{}_{}", GameDefines::LEVEL_WORKING_DIR, zoneIdName, tunnelKey, version);
+}
+
+void LevelConfig::PassOver(const std::string& path) {
+    if (EngineLocal<PassedOverLevels>().paths.insert(path).second)
+        std::fputs(fmt::format("gravelark: cannot read the level {}; it is passed over\n", path).c_str(),
+                   stderr);
 }
 
 }  // namespace gravelark

@@ -31,6 +31,7 @@ std::optional<LevelConfig> ReadLevelFile(const std::string& path) {
     std::optional<LevelConfig> level = text ? LevelConfig::FromJson(*text) : std::nullopt;
     if (!level || std::ssize(level->HeightMap) > kMaxLevelColumns ||
         std::ssize(level->PlacementObjects) > kMaxLevelObjects) {
+        LevelConfig::PassOver(path);
         return std::nullopt;
     }
     level->TunnelIdx = std::max(level->TunnelIdx, 0);

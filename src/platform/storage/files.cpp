@@ -135,7 +135,7 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view e
     std::error_code error, ignored;
     for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
         std::string path = entry->path().string();
-        if (entry->is_regular_file(ignored) && path.ends_with(extension)) paths.push_back(std::move(path));
+        if (!entry->is_directory(ignored) && path.ends_with(extension)) paths.push_back(std::move(path));
     }
     std::ranges::sort(paths);
     return paths;

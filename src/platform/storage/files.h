@@ -28,7 +28,8 @@ bool CreateFolder(const std::string& path);
 // Whether a name stays within the folder that it is looked up in: it is relative, and no step of it is "..".
 bool StaysInFolder(std::string_view name);
 
-// The sorted paths of the files directly in `folder` that end in `extension` (".json").
+// The sorted paths of what lies directly in `folder`, ends in `extension` (".json") and is no folder. That
+// may be a pipe or a device: whoever reads them finds that out, and can say so.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
 
 }  // namespace gravelark

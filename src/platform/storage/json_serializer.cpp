@@ -13,13 +13,12 @@ using Json = nlohmann::ordered_json;
 class Serializer final : public SaveSerializer {
 public:
     std::string Write(const Json& tree) const override {
-        if (DepthOf(tree) > kDeepestNesting) throw std::invalid_argument("a saved tree nests too deep to be read");
+        if (DepthOf(tree) > kDeepestNesting)
+            throw std::invalid_argument("a saved tree nests too deep to be read");
         return tree.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
-    bool Read(std::string_view text, Json& tree) const override {
-        return ParseJson(text, tree);
-    }
+    bool Read(std::string_view text, Json& tree) const override { return ParseJson(text, tree); }
 };
 
 }  // namespace

@@ -58,7 +58,8 @@ void OnlinePlayerProfile::SigninAnonymous() {
 
 void OnlinePlayerProfile::OnSigninReply(const std::string& text) {
     json reply;
-    if (ParseJson(text, reply) && reply.is_object() && SaysSuccess(reply)) LoadOnline(reply.value("data", json()));
+    if (ParseJson(text, reply) && reply.is_object() && SaysSuccess(reply))
+        LoadOnline(reply.value("data", json()));
 }
 
 void OnlinePlayerProfile::LoadOnline(const json& data) {

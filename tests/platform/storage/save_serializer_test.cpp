@@ -73,7 +73,7 @@ std::string Nested(const SaveSerializer& serializer, int depth) {
     } else {
         text = "GLRK\x01";
         for (int n = 0; n < depth; ++n) text += "\x07\x01";  // a list of one
-        text += "\x03\x02";                                // the integer 1
+        text += "\x03\x02";                                  // the integer 1
     }
     return text;
 }
