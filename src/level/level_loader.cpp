@@ -150,14 +150,22 @@ LevelConfig LoadLevel(const ZoneParam& zone, const UIZoneData* versions, int tun
 void DrawBonusesAndVehicles(std::vector<PlacementObjectInfo>& placements,
                             const std::vector<BonusType>& forms) {
     constexpr int kCertain = 100;
+    // Drawn from the last to the first, as ever, so that a seed replays the same road. Those that go are
+    // dropped in one pass afterwards: erasing each at once would cost the square of a long level's length.
+    std::vector<bool> isDrawnOut(placements.size());
     for (auto i = std::ssize(placements) - 1; i >= 0; --i) {
         if (placements[i].ObjectType != ObjectType::Bonus) continue;
         if (placements[i].Count < Random::Range(0, kCertain + 1)) {
-            placements.erase(placements.begin() + i);
+            isDrawnOut[i] = true;
         } else {
             placements[i].Count = ToInt(RandomNextBonusType(forms));
         }
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (!isDrawnOut[i]) placements[kept++] = placements[i];
+    }
+    placements.resize(kept);
     for (PlacementObjectInfo& placement : placements) {
         if (placement.ObjectType == ObjectType::Vehicle) placement.Count = VehicleTypeToId(placement.Count);
     }
