@@ -11,6 +11,7 @@ namespace gravelark {
 namespace {
 
 constexpr std::string_view kAllowNotificationKey = "ALLOW_NOTIFICATION";
+const bool kKeyDeclared = PreferenceStore::Declare(kAllowNotificationKey);
 constexpr std::uint32_t kReminderColor = 0xff4444ff;
 
 constexpr std::array DEFAULT_NOTIFICATION_LIST{

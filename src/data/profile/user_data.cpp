@@ -9,6 +9,9 @@
 namespace gravelark {
 namespace {
 
+const bool kKeysDeclared =
+    PreferenceStore::Declare(UserData::kCommonDataKey) && PreferenceStore::Declare(UserData::kIngameDataKey);
+
 template <class Record>
 Record LoadRecord(std::string_view key) {
     const std::string text = Preferences().GetString(key);

@@ -112,6 +112,10 @@ std::optional<MissionData> MissionData::FromJson(std::string_view text) {
     return json_record::FromTree<MissionData>(document);
 }
 
+namespace {
+const bool kKeyDeclared = PreferenceStore::Declare(MissionDataManager::KEY_MS);
+}  // namespace
+
 Routine MissionDataManager::waitInit(Action callback) {
     co_await WaitSeconds(0);
     missionData = MissionData::FromJson(Preferences().GetString(KEY_MS));

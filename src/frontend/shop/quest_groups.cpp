@@ -10,6 +10,8 @@
 namespace gravelark {
 namespace {
 
+const bool kKeysDeclared = PreferenceStore::Declare("questGroupDone_*");
+
 std::string FinishedKey(int group) {
     return fmt::format("questGroupDone_{}", group);
 }

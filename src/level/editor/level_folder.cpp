@@ -7,6 +7,7 @@
 
 #include "foundation/utility/folders.h"
 #include "level/level_layout.h"
+#include "platform/storage/outside_text.h"
 
 namespace gravelark {
 namespace {
@@ -71,7 +72,10 @@ std::vector<LevelConfig> LevelFolder::Read(const std::vector<ZoneParam>& zones, 
 std::error_code LevelFolder::Write(const ZoneParam& zone, const LevelConfig& level) const {
     // Without the folder the write fails too, and can say why.
     Quarrymint::Utils::CheckPath(m_path);
-    return WriteTextFile(m_path + FileName(zone, level), level.ToJson());
+    const std::string text = level.ToJson();
+    // Nor is a level written that no run would read.
+    if (text.size() > kLargestFile) return std::make_error_code(std::errc::file_too_large);
+    return WriteTextFile(m_path + FileName(zone, level), text);
 }
 
 std::string LevelFolder::FileName(const ZoneParam& zone, const LevelConfig& level) {

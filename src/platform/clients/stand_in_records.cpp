@@ -1,5 +1,7 @@
 // The stand-ins that keep a record in the save folder: the games service and the notification scheduler.
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
 #include "platform/clients/games_client.h"
 #include "platform/clients/notification_scheduler.h"
@@ -7,16 +9,20 @@
 #include "platform/device/wall_clock.h"
 #include "platform/storage/outside_text.h"
 #include "platform/storage/save_folder.h"
+#include "platform/storage/within_bound.h"
 
 namespace gravelark {
 namespace {
 
 using nlohmann::json;
 
-// One JSON object in a file. A damaged file is moved aside.
+// One JSON object in a file. A damaged file is moved aside. Should what it was found with not fit when it is
+// written, members of another shape than its own are left out first, then those that this launch has not
+// used.
 class RecordFile {
 public:
-    explicit RecordFile(std::string_view name) : m_name(name) {
+    RecordFile(std::string_view name, std::function<bool(const json&)> isOwnShape)
+        : m_name(name), m_isOwnShape(std::move(isOwnShape)) {
         const std::optional<std::string> text = Outside<SaveFolder>().Read(name);
         if (!text) return;
         json parsed;
@@ -27,8 +33,12 @@ public:
         }
     }
 
-    json Get(const std::string& key) const { return m_members.value(key, json()); }
+    json Get(const std::string& key) const {
+        m_used.insert(key);
+        return m_members.value(key, json());
+    }
     void Set(const std::string& key, json value) {
+        m_used.insert(key);
         m_members[key] = std::move(value);
         Save();
     }
@@ -37,10 +47,20 @@ public:
     }
 
 private:
-    void Save() const { Outside<SaveFolder>().Write(m_name, m_members.dump(2)); }
+    void Save() {
+        const std::optional<std::string> text =
+            FitObjectWithin(m_members, 2, "", [this](const std::string& key) {
+                return m_used.contains(key) ? 2 : m_isOwnShape(m_members.at(key)) ? 1 : 0;
+            });
+        if (text) return Outside<SaveFolder>().Write(m_name, *text);
+        SayTooLongToSave(m_name, m_hasSaidTooLong);
+    }
 
     std::string_view m_name;
+    std::function<bool(const json&)> m_isOwnShape;
     json m_members = json::object();
+    mutable std::set<std::string> m_used;  // read or written in this launch
+    bool m_hasSaidTooLong = false;
 };
 
 // Each board holds one score at most: the best of this device's player.
@@ -91,7 +111,7 @@ private:
         return LeaderboardScore{LocalUser().id, 1, score, std::to_string(score)};
     }
 
-    RecordFile m_bests{"leaderboard.json"};
+    RecordFile m_bests{"leaderboard.json", &json::is_number_integer};
     bool m_signedIn = false;
 };
 
@@ -109,7 +129,9 @@ public:
     void ClearShown() override {}
 
 private:
-    RecordFile m_pending{kPendingRemindersFile};
+    RecordFile m_pending{kPendingRemindersFile, [](const json& entry) {
+                             return entry.is_object() && entry.value("due", json()).is_string();
+                         }};
 };
 
 }  // namespace

@@ -1,12 +1,37 @@
 #include "platform/storage/preference_store.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/engine.h"
 #include "platform/storage/outside_text.h"
 #include "platform/storage/save_folder.h"
+#include "platform/storage/within_bound.h"
 
 namespace gravelark {
+namespace {
+
+std::vector<std::string>& Declared() {
+    static std::vector<std::string> declared;
+    return declared;
+}
+
+bool IsDeclared(std::string_view key) {
+    return std::ranges::any_of(Declared(), [key](std::string_view declared) {
+        if (declared.ends_with('*')) return key.starts_with(declared.substr(0, declared.size() - 1));
+        return key.starts_with(declared) &&
+               (key.size() == declared.size() || key.substr(declared.size()).starts_with(DamagedName("", 1)));
+    });
+}
+
+}  // namespace
+
+bool PreferenceStore::Declare(std::string_view keyOrFamily) {
+    Declared().emplace_back(keyOrFamily);
+    return true;
+}
 
 PreferenceStore::PreferenceStore() : PreferenceStore(Outside<SaveFolder>()) {}
 
@@ -14,13 +39,20 @@ PreferenceStore::PreferenceStore(SaveFolder& folder) : m_folder(folder) {
     Load();
 }
 
+bool PreferenceStore::HasKey(std::string_view key) const {
+    Use(key);
+    return m_values.contains(key);
+}
+
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    Use(key);
     const auto found = m_values.find(key);
     const auto* value = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
     return value ? *value : std::string(fallback);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    Use(key);
     const auto found = m_values.find(key);
     const auto* value = found == m_values.end() ? nullptr : std::get_if<int>(&found->second);
     return value ? *value : fallback;
@@ -31,7 +63,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::KeepDamaged(std::string_view key) {
-    if (const auto found = m_values.find(key); found != m_values.end()) KeepCopy(key, found->second);
+    Use(key);
+    if (const auto found = m_values.find(key); found != m_values.end()) Use(KeepCopy(key, found->second));
 }
 
 void PreferenceStore::Load() {
@@ -58,20 +91,33 @@ void PreferenceStore::Store() {
     for (const auto& entry : m_values) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
-    m_folder.Write(kFileName, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    const std::optional<std::string> text =
+        FitObjectWithin(document, 2, "\n", [this](const std::string& key) { return RankOf(key); });
+    if (text) return m_folder.Write(kFileName, *text);
+    SayTooLongToSave(kFileName, m_hasSaidTooLong);
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
+    Use(key);
     if (const auto found = m_values.find(key); found != m_values.end() && found->second == value) return;
     m_values.insert_or_assign(std::string(key), std::move(value));
     Store();
 }
 
 // The copy reaches the disk with the next change, in the same write that could replace the original.
-void PreferenceStore::KeepCopy(std::string_view key, const Value& value) {
+std::string PreferenceStore::KeepCopy(std::string_view key, const Value& value) {
     for (int n = 1;; ++n) {
-        if (m_values.try_emplace(DamagedName(key, n), value).first->second == value) return;
+        std::string copy = DamagedName(key, n);
+        if (m_values.try_emplace(copy, value).first->second == value) return copy;
     }
+}
+
+void PreferenceStore::Use(std::string_view key) const {
+    if (!m_used.contains(key)) m_used.emplace(key);
+}
+
+int PreferenceStore::RankOf(const std::string& key) const {
+    return m_used.contains(key) ? 2 : IsDeclared(key) ? 1 : 0;
 }
 
 PreferenceStore& Preferences() {

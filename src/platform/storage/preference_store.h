@@ -1,9 +1,14 @@
 // Texts and integers by key, kept in one file of the save folder. Every change is on its way to the disk at
 // once; there is nothing to commit.
+//
+// The file is written so that it reads back (platform/storage/within_bound.h). Should the keys that it was
+// found with not fit then, it leaves out first those that the game neither declared nor used in this launch,
+// then those that it declared, and keeps those that it used.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,7 +24,11 @@ public:
     PreferenceStore();  // on the engine's save folder
     explicit PreferenceStore(SaveFolder& folder);
 
-    bool HasKey(std::string_view key) const { return m_values.contains(key); }
+    // A key that the game keeps, or with a final '*' every key that begins so, and their damaged copies. For
+    // keys that are read only now and then; call it as a namespace-scope initializer.
+    static bool Declare(std::string_view keyOrFamily);
+
+    bool HasKey(std::string_view key) const;
     // A key that holds the other type reads as absent.
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -38,10 +47,15 @@ private:
     void Load();
     void Store();
     void Set(std::string_view key, Value value);
-    void KeepCopy(std::string_view key, const Value& value);
+    // The key of the copy.
+    std::string KeepCopy(std::string_view key, const Value& value);
+    void Use(std::string_view key) const;
+    int RankOf(const std::string& key) const;
 
     SaveFolder& m_folder;
     std::map<std::string, Value, std::less<>> m_values;
+    mutable std::set<std::string, std::less<>> m_used;  // asked for or set in this launch
+    bool m_hasSaidTooLong = false;
 };
 
 // The running engine's store.

@@ -11,8 +11,10 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
 
 namespace gravelark {
 namespace {
@@ -51,6 +53,12 @@ public:
     void Queue(const std::string& path, std::string text) {
         const std::lock_guard lock(m_mutex);
         File& file = m_files[path];
+        if (text.size() > kLargestFile) {
+            if (!std::exchange(file.wasTooLong, true)) {
+                Report(fmt::format("cannot save {}: its text is longer than {} bytes", path, kLargestFile));
+            }
+            return;
+        }
         file.pending = std::make_shared<const std::string>(std::move(text));
         RequestPass();
     }
@@ -78,6 +86,7 @@ private:
         std::shared_ptr<const std::string> pending;
         bool holdsDamagedText = false;
         bool isFailing = false;
+        bool wasTooLong = false;  // once said
     };
 
     bool AnyPending() const {

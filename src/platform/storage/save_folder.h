@@ -23,6 +23,8 @@ public:
 
     // The newest text of a file, pending or on disk. A file that exists but cannot be read is moved aside.
     std::optional<std::string> Read(std::string_view name);
+    // A text longer than the game reads, kLargestFile, is not written: the file keeps what it had, and that
+    // is said once on stderr.
     void Write(std::string_view name, std::string text);
 
     // Keeps a damaged file as "<name>.damaged", "<name>.damaged-2" and so on. Until that has worked, nothing

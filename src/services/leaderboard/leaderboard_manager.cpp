@@ -8,6 +8,7 @@ namespace gravelark::Fernholt::social {
 namespace {
 
 constexpr std::string_view kBoardIdKey = "__LEADERBOARDID";
+const bool kKeyDeclared = PreferenceStore::Declare(kBoardIdKey);
 constexpr int kDefaultScoreRange = 10;
 
 struct SocialBoard {

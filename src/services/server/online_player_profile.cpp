@@ -14,6 +14,9 @@ namespace {
 
 using nlohmann::json;
 
+const bool kKeysDeclared = PreferenceStore::Declare(OnlinePlayerProfile::LOCAL_ID_TAG) &&
+                           PreferenceStore::Declare(OnlinePlayerProfile::ONLINE_ID_TAG);
+
 std::string NewIdentifier() {
     std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
     for (char& digit : id) {

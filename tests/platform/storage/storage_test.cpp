@@ -100,6 +100,21 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
     EXPECT_EQ(ReadTextFile(PathOf("save")), "new");
 }
 
+TEST_F(Storage, ATextLongerThanTheGameReadsIsNeverWrittenAndTheOldOneStays) {
+    SaveFolder& folder = Outside<SaveFolder>();
+    folder.Write("save", std::string(kLargestFile, 'a'));
+    ASSERT_TRUE(folder.Flush());
+
+    testing::internal::CaptureStderr();
+    for (int twice = 0; twice < 2; ++twice) folder.Write("save", std::string(kLargestFile + 1, 'b'));
+    EXPECT_TRUE(folder.Flush());
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex("gravelark: cannot save [^\n]*: its text is longer than 2097152 bytes\n"));
+    EXPECT_EQ(folder.Read("save"), std::string(kLargestFile, 'a'));
+    EXPECT_EQ(ReadTextFile(PathOf("save")), std::string(kLargestFile, 'a'));
+}
+
 TEST_F(Storage, AKilledWriterLeavesTheOldTextOrTheNewOne) {
     const std::string texts[] = {std::string(400'000, 'a'), std::string(300'000, 'b')};
     const std::string path = PathOf("save");

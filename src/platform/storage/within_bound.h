@@ -1,0 +1,29 @@
+// Writing a tree so that it reads back: no text that the game writes to its folders is longer than
+// kLargestFile (platform/storage/outside_text.h), however much it read.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gravelark {
+
+// The text of `tree` as nlohmann::json::dump(indent) writes it, invalid UTF-8 replaced, or none when it would
+// be longer than `most` bytes. It stops writing there, so a tree that would take far more costs no more.
+std::optional<std::string> DumpWithin(const nlohmann::json& tree, int indent, std::size_t most);
+
+// How an object of members is saved. As usual, indented by `indent` and followed by `end`, while that fits
+// within kLargestFile. Otherwise compact; and if even that is too long, with members left out until it fits:
+// those of the lowest rank first, and of one rank the last first. None when the members of the highest rank
+// alone do not fit, for then nothing short enough keeps what matters most.
+std::optional<std::string> FitObjectWithin(const nlohmann::json& object, int indent, std::string_view end,
+                                           const std::function<int(const std::string& name)>& rank);
+
+// Says on stderr, the first time that `hasSaid` is false, that `file` is not saved because what it must keep
+// does not fit.
+void SayTooLongToSave(std::string_view file, bool& hasSaid);
+
+}  // namespace gravelark
