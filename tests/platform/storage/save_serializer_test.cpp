@@ -4,6 +4,7 @@
 
 #include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
+#include "support/nested_text.h"
 
 namespace gravelark {
 namespace {
@@ -59,36 +60,17 @@ TEST(SaveSerializers, EachRefusesACutTextAnotherLayoutAndDeepNesting) {
     EXPECT_FALSE(BinarySerializer().Read("GLRK\x01" + repeated("\x07\x01", 100'000), tree));
 }
 
-// `depth` lists of one around a number, written by hand, since the writers refuse what is too deep.
-std::string Nested(const SaveSerializer& serializer, int depth) {
-    std::string text;
-    if (&serializer == &JsonSerializer()) {
-        text = std::string(depth, '[') + "1" + std::string(depth, ']');
-    } else if (&serializer == &XmlSerializer()) {
-        text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<record type=\"list\">";
-        for (int n = 1; n < depth; ++n) text += "<item type=\"list\">";
-        text += "<item type=\"int\">1</item>";
-        for (int n = 1; n < depth; ++n) text += "</item>";
-        text += "</record>";
-    } else {
-        text = "GLRK\x01";
-        for (int n = 0; n < depth; ++n) text += "\x07\x01";  // a list of one
-        text += "\x03\x02";                                  // the integer 1
-    }
-    return text;
-}
-
 TEST(SaveSerializers, EachReadsAndWritesTheSameDepthAndNoDeeper) {
     for (const auto& [name, serializer] : kLayouts) {
         SCOPED_TRACE(name);
         Json deepest, tooDeep;
-        ASSERT_TRUE(serializer.Read(Nested(serializer, kDeepestNesting), deepest));
+        ASSERT_TRUE(serializer.Read(NestedText(serializer, kDeepestNesting), deepest));
         EXPECT_EQ(DepthOf(deepest), kDeepestNesting);
         Json again;
         EXPECT_TRUE(serializer.Read(serializer.Write(deepest), again));
         EXPECT_EQ(again, deepest);
 
-        EXPECT_FALSE(serializer.Read(Nested(serializer, kDeepestNesting + 1), tooDeep));
+        EXPECT_FALSE(serializer.Read(NestedText(serializer, kDeepestNesting + 1), tooDeep));
         EXPECT_THROW(serializer.Write(Json::array({deepest})), std::invalid_argument);
     }
 }
