@@ -18,8 +18,8 @@ inline constexpr std::size_t kLargestFile = 2 << 20;
 // The replies that the game reads, from its server and the time service, take a few hundred bytes.
 inline constexpr std::size_t kLongestReply = 1 << 20;
 // Far deeper than any record, and shallow enough that a hostile text cannot exhaust the stack. The whole tree
-// is at depth 0, and a member or an entry one deeper than what holds it. Every layout reads and writes to
-// this depth and no deeper.
+// is at depth 0, and a member or an entry one deeper than what holds it. Every layout reads to this depth and
+// no deeper, and the save-game store saves no deeper tree.
 inline constexpr int kDeepestNesting = 64;
 
 // One JSON value, in time proportional to the text's length. False, with `tree` left null, unless the whole

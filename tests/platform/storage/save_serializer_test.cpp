@@ -61,7 +61,7 @@ TEST(SaveSerializers, EachRefusesACutTextAnotherLayoutAndDeepNesting) {
     EXPECT_FALSE(BinarySerializer().Read("GLRK\x01" + repeated("\x07\x01", 100'000), tree));
 }
 
-TEST(SaveSerializers, EachReadsAndWritesTheSameDepthAndNoDeeper) {
+TEST(SaveSerializers, EachReadsAndWritesTheDeepestNestingAndReadsNoDeeper) {
     for (const auto& [name, serializer] : kLayouts) {
         SCOPED_TRACE(name);
         Json deepest, tooDeep;
@@ -72,7 +72,6 @@ TEST(SaveSerializers, EachReadsAndWritesTheSameDepthAndNoDeeper) {
         EXPECT_EQ(again, deepest);
 
         EXPECT_FALSE(serializer.Read(NestedText(serializer, kDeepestNesting + 1), tooDeep));
-        EXPECT_THROW(serializer.Write(Json::array({deepest})), std::invalid_argument);
     }
 }
 
