@@ -1,5 +1,5 @@
 // What a MiB of hostile input costs each save layout's reader, beside a MiB of the kind of record that the
-// game writes. Each input is made as large as fits in about a MiB:
+// game writes. Each input is made as large as fits in about a MiB, unless it says otherwise:
 //
 //     members   one object of distinct three-character names, each holding an empty object
 //     nulls     one list of nulls
@@ -7,19 +7,30 @@
 //               spelt by hand, where the others are written by the layout's own writer
 //     string    one text
 //     plain     a list of level-object records like those of the levels folder
+//     names     one object of kChosenMembers ten-character names, each holding an empty object, beside
+//     chosen    the same number of names of that length, chosen so that std::hash puts them all in one
+//               bucket of an unordered_map that holds that many: found by trying names in turn, once, at
+//               start
+//     prefixed  one object of names that share their first KiB and differ after it
 //
 // Counters: s_per_MiB, the time that a MiB of the input takes to read, freeing the tree included; parsed, 1
 // when the reader accepted the input; units, how many members, nulls, levels, characters or records the input
-// holds.
+// holds; KiB, its size.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
+#include "support/nested_text.h"
 
 namespace gravelark {
 namespace {
@@ -31,13 +42,19 @@ constexpr std::size_t kMiB = 1 << 20;
 constexpr std::size_t kProbeUnits = 4096;
 // A read takes a few milliseconds, so this is some dozens of them; a read far slower is timed once.
 constexpr double kLeastSeconds = 0.25;
+// The most members for which an unordered_map of names, filled one at a time, keeps the bucket count that it
+// last grew to (in libstdc++, at 5088), so that names chosen against that count share a bucket from then on
+// to the last member.
+constexpr std::size_t kChosenMembers = 10273;
+constexpr std::size_t kChosenLength = 10;
+constexpr std::size_t kSharedPrefix = 1024;
 
-// The `index`th of the names of three characters that every layout takes: a letter or an underscore, then
-// two of those or digits.
+// The characters of a name that every layout takes: a letter or an underscore, then those or digits.
+constexpr std::string_view kParts = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_0123456789";
+constexpr std::size_t kStarts = 53;
+
+// The `index`th of the names of three characters.
 std::string MemberName(std::size_t index) {
-    static constexpr std::string_view kParts =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_0123456789";
-    static constexpr std::size_t kStarts = 53;
     if (index >= kStarts * kParts.size() * kParts.size()) throw std::out_of_range("too many members to name");
     std::string name(3, ' ');
     name[2] = kParts[index % kParts.size()];
@@ -47,12 +64,86 @@ std::string MemberName(std::size_t index) {
     return name;
 }
 
-std::string Members(const SaveSerializer& layout, std::size_t count) {
-    Json tree = Json::object();
-    // Appended as they are, since they are distinct: adding each through the tree would search the others.
-    auto& members = static_cast<Json::object_t::Container&>(tree.get_ref<Json::object_t&>());
-    for (std::size_t n = 0; n < count; ++n) members.emplace_back(MemberName(n), Json::object());
+// Names of kChosenLength characters in turn, the first character turning fastest, so that neighbours differ
+// at the start as well as the end.
+class NameCounter {
+public:
+    const std::string& Name() const { return m_name; }
+
+    void Next() {
+        for (std::size_t n = 0; n < kChosenLength; ++n) {
+            const std::size_t limit = n == 0 ? kStarts : kParts.size();
+            if (++m_digits[n] < limit) {
+                m_name[n] = kParts[m_digits[n]];
+                return;
+            }
+            m_digits[n] = 0;
+            m_name[n] = kParts[0];
+        }
+        throw std::out_of_range("no names left");
+    }
+
+private:
+    std::array<std::size_t, kChosenLength> m_digits{};
+    std::string m_name = std::string(kChosenLength, kParts[0]);
+};
+
+// The bucket count that an unordered_map of names reaches, one added at a time, at `count` of them.
+std::size_t BucketsAt(std::size_t count) {
+    std::unordered_map<std::string, std::size_t> places;
+    for (std::size_t n = 0; n < count; ++n) places.emplace(std::to_string(n), n);
+    return places.bucket_count();
+}
+
+const std::vector<std::string>& PlainNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> plain;
+        for (NameCounter counter; plain.size() < kChosenMembers; counter.Next())
+            plain.push_back(counter.Name());
+        return plain;
+    }();
+    return names;
+}
+
+// Names of the same length as the plain ones, whose hashes leave the same remainder by the bucket count of
+// kChosenMembers: about as many tries for each as there are buckets, a second or so in all.
+const std::vector<std::string>& ChosenNames() {
+    static const std::vector<std::string> names = [] {
+        const std::size_t buckets = BucketsAt(kChosenMembers);
+        if (BucketsAt(kChosenMembers + 1) == buckets)
+            throw std::logic_error("kChosenMembers is not the most");
+        std::vector<std::string> chosen;
+        for (NameCounter counter; chosen.size() < kChosenMembers; counter.Next()) {
+            if (std::hash<std::string_view>()(counter.Name()) % buckets == 0)
+                chosen.push_back(counter.Name());
+        }
+        return chosen;
+    }();
+    return names;
+}
+
+std::string ObjectOf(const SaveSerializer& layout, std::size_t count, auto&& nameOf) {
+    Json tree;
+    ObjectBuilder members(tree);
+    for (std::size_t n = 0; n < count; ++n) members.Add(nameOf(n), Json::object());
     return layout.Write(tree);
+}
+
+std::string Members(const SaveSerializer& layout, std::size_t count) {
+    return ObjectOf(layout, count, MemberName);
+}
+
+std::string Names(const SaveSerializer& layout, std::size_t count) {
+    return ObjectOf(layout, count, [](std::size_t n) { return PlainNames().at(n); });
+}
+
+std::string Chosen(const SaveSerializer& layout, std::size_t count) {
+    return ObjectOf(layout, count, [](std::size_t n) { return ChosenNames().at(n); });
+}
+
+std::string Prefixed(const SaveSerializer& layout, std::size_t count) {
+    const std::string prefix(kSharedPrefix, 'a');
+    return ObjectOf(layout, count, [&prefix](std::size_t n) { return prefix + MemberName(n); });
 }
 
 std::string Nulls(const SaveSerializer& layout, std::size_t count) {
@@ -60,21 +151,7 @@ std::string Nulls(const SaveSerializer& layout, std::size_t count) {
 }
 
 std::string Nesting(const SaveSerializer& layout, std::size_t depth) {
-    std::string text;
-    if (&layout == &JsonSerializer()) {
-        text = std::string(depth, '[') + "null" + std::string(depth, ']');
-    } else if (&layout == &XmlSerializer()) {
-        text = R"(<?xml version="1.0" encoding="UTF-8"?><record type="list">)";
-        for (std::size_t n = 1; n < depth; ++n) text += R"(<item type="list">)";
-        text += R"(<item type="null"/>)";
-        for (std::size_t n = 1; n < depth; ++n) text += "</item>";
-        text += "</record>";
-    } else {
-        text = std::string("GLRK\x01", 5);
-        for (std::size_t n = 0; n < depth; ++n) text += "\x07\x01";  // a list of one
-        text += '\0';                                                // null
-    }
-    return text;
+    return NestedText(layout, depth);
 }
 
 std::string LongString(const SaveSerializer& layout, std::size_t length) {
@@ -109,13 +186,21 @@ struct Layout {
 struct Input {
     std::string_view name;
     std::string (*make)(const SaveSerializer&, std::size_t units);
+    std::size_t units = 0;  // none for as many as fit in a MiB
 };
 
 constexpr Layout kLayouts[] = {
     {"json", JsonSerializer}, {"xml", XmlSerializer}, {"binary", BinarySerializer}};
 
 constexpr Input kInputs[] = {
-    {"members", Members}, {"nulls", Nulls}, {"nesting", Nesting}, {"string", LongString}, {"plain", Plain},
+    {"members", Members},
+    {"nulls", Nulls},
+    {"nesting", Nesting},
+    {"string", LongString},
+    {"plain", Plain},
+    {"names", Names, kChosenMembers},
+    {"chosen", Chosen, kChosenMembers},
+    {"prefixed", Prefixed},
 };
 
 // As many units as fit in a MiB, from the size of a few: every unit of an input takes about as many bytes.
@@ -128,7 +213,7 @@ std::size_t UnitsInMiB(const SaveSerializer& layout, const Input& input) {
 
 void Read(benchmark::State& state, const Layout& layout, const Input& input) {
     const SaveSerializer& serializer = layout.serializer();
-    const std::size_t units = UnitsInMiB(serializer, input);
+    const std::size_t units = input.units > 0 ? input.units : UnitsInMiB(serializer, input);
     const std::string text = input.make(serializer, units);
     bool parsed = false;
     for (auto _ : state) {
@@ -143,6 +228,7 @@ void Read(benchmark::State& state, const Layout& layout, const Input& input) {
         mebibytes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["parsed"] = parsed;
     state.counters["units"] = double(units);
+    state.counters["KiB"] = double(text.size()) / 1024;
 }
 
 const bool kRegistered = [] {

@@ -39,8 +39,7 @@ void PutText(std::string& out, std::string_view text) {
     out += text;
 }
 
-void PutValue(std::string& out, const Json& value, int depth) {
-    if (depth > kDeepestNesting) throw std::invalid_argument("a saved tree nests too deep to be read");
+void PutValue(std::string& out, const Json& value) {
     switch (value.type()) {
         case Json::value_t::null: out += char(kNull); return;
         case Json::value_t::boolean: out += char(value.get<bool>() ? kTrue : kFalse); return;
@@ -67,14 +66,14 @@ void PutValue(std::string& out, const Json& value, int depth) {
         case Json::value_t::array:
             out += char(kList);
             PutVarint(out, value.size());
-            for (const Json& entry : value) PutValue(out, entry, depth + 1);
+            for (const Json& entry : value) PutValue(out, entry);
             return;
         case Json::value_t::object:
             out += char(kObject);
             PutVarint(out, value.size());
             for (const auto& [name, inner] : value.items()) {
                 PutText(out, name);
-                PutValue(out, inner, depth + 1);
+                PutValue(out, inner);
             }
             return;
         default: throw std::invalid_argument("a saved tree holds a value that has no tag");
@@ -184,7 +183,7 @@ public:
     std::string Write(const Json& tree) const override {
         std::string out(kMagic);
         out += kVersion;
-        PutValue(out, tree, 0);
+        PutValue(out, tree);
         return out;
     }
 

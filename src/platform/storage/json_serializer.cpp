@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
-
 #include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
 
@@ -13,8 +11,6 @@ using Json = nlohmann::ordered_json;
 class Serializer final : public SaveSerializer {
 public:
     std::string Write(const Json& tree) const override {
-        if (DepthOf(tree) > kDeepestNesting)
-            throw std::invalid_argument("a saved tree nests too deep to be read");
         return tree.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 

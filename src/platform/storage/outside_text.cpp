@@ -9,32 +9,26 @@ namespace gravelark {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
-using Places = std::unordered_map<std::string, std::size_t>;
+using Members = OrderedJson::object_t::Container;
 
 // Below this many members a search is cheaper than an index.
 constexpr std::size_t kIndexedFrom = 16;
 
 // The member list of an ordered object is a vector; appending to it directly skips the search that
 // ordered_json makes before each new member.
-void AddMember(OrderedJson& object, Places& places, std::string&& name, OrderedJson&& value) {
-    auto& members = static_cast<OrderedJson::object_t::Container&>(object.get_ref<OrderedJson::object_t&>());
-    if (places.empty() && members.size() >= kIndexedFrom) {
-        for (std::size_t n = 0; n < members.size(); ++n) places.emplace(members[n].first, n);
-    }
-    if (places.empty()) {
-        const auto found = std::ranges::find(members, name, &OrderedJson::object_t::value_type::first);
-        if (found != members.end()) {
-            found->second = std::move(value);
-            return;
-        }
-    } else if (const auto [place, isNew] = places.try_emplace(name, members.size()); !isNew) {
-        members[place->second].second = std::move(value);
-        return;
-    }
-    members.emplace_back(std::move(name), std::move(value));
+Members& MembersOf(OrderedJson& object) {
+    return static_cast<Members&>(object.get_ref<OrderedJson::object_t&>());
 }
 
-void AddMember(nlohmann::json& object, Places& /*places*/, std::string&& name, nlohmann::json&& value) {
+std::string_view NameAt(const void* members, std::size_t place) {
+    return (*static_cast<const Members*>(members))[place].first;
+}
+
+void AddMember(OrderedJson& object, MemberIndex& index, std::string&& name, OrderedJson&& value) {
+    index.Add(object, std::move(name), std::move(value));
+}
+
+void AddMember(nlohmann::json& object, MemberIndex& /*index*/, std::string&& name, nlohmann::json&& value) {
     object[std::move(name)] = std::move(value);  // a tree, so already in logarithmic time
 }
 
@@ -70,7 +64,7 @@ private:
     struct Container {
         Json value;
         String name;  // of the member whose value comes next
-        Places places;
+        MemberIndex index;
     };
 
     // A value is as deep as the containers that are open around it.
@@ -83,7 +77,7 @@ private:
         } else if (Container& container = m_open.back(); container.value.is_array()) {
             container.value.template get_ref<typename Json::array_t&>().push_back(std::move(value));
         } else {
-            AddMember(container.value, container.places, std::move(container.name), std::move(value));
+            AddMember(container.value, container.index, std::move(container.name), std::move(value));
         }
         return true;
     }
@@ -130,12 +124,50 @@ int DepthOf(const nlohmann::ordered_json& tree) {
     return deepest;
 }
 
+bool MemberIndex::ByName::operator()(std::size_t left, std::size_t right) const {
+    return NameAt(members, left) < NameAt(members, right);
+}
+
+bool MemberIndex::ByName::operator()(std::size_t left, std::string_view right) const {
+    return NameAt(members, left) < right;
+}
+
+bool MemberIndex::ByName::operator()(std::string_view left, std::size_t right) const {
+    return left < NameAt(members, right);
+}
+
+void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& value) {
+    Members& members = MembersOf(object);
+    if (members.size() >= kIndexedFrom && m_places.key_comp().members != &members) {
+        // The members so far are distinct, having been searched.
+        m_places = decltype(m_places)(ByName{&members});
+        for (std::size_t n = 0; n < members.size(); ++n) m_places.insert(n);
+    }
+    if (m_places.empty()) {
+        const auto found = std::ranges::find(members, name, &Members::value_type::first);
+        if (found != members.end()) {
+            found->second = std::move(value);
+            return;
+        }
+        members.emplace_back(std::move(name), std::move(value));
+        return;
+    }
+    const auto next = m_places.lower_bound(std::string_view(name));
+    if (next != m_places.end() && NameAt(&members, *next) == name) {
+        members[*next].second = std::move(value);
+        return;
+    }
+    // Compared with its neighbours in the index, so it must be among the members first.
+    members.emplace_back(std::move(name), std::move(value));
+    m_places.emplace_hint(next, members.size() - 1);
+}
+
 ObjectBuilder::ObjectBuilder(nlohmann::ordered_json& object) : m_object(object) {
     m_object = OrderedJson::object();
 }
 
 void ObjectBuilder::Add(std::string name, nlohmann::ordered_json&& value) {
-    AddMember(m_object, m_places, std::move(name), std::move(value));
+    m_index.Add(m_object, std::move(name), std::move(value));
 }
 
 }  // namespace gravelark

@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace gravelark {
 
@@ -18,8 +18,8 @@ inline constexpr std::size_t kLargestFile = 2 << 20;
 // The replies that the game reads, from its server and the time service, take a few hundred bytes.
 inline constexpr std::size_t kLongestReply = 1 << 20;
 // Far deeper than any record, and shallow enough that a hostile text cannot exhaust the stack. The whole tree
-// is at depth 0, and a member or an entry one deeper than what holds it. Every layout reads and writes to
-// this depth and no deeper.
+// is at depth 0, and a member or an entry one deeper than what holds it. Every layout reads to this depth and
+// no deeper, and the save-game store saves no deeper tree.
 inline constexpr int kDeepestNesting = 64;
 
 // One JSON value, in time proportional to the text's length. False, with `tree` left null, unless the whole
@@ -31,8 +31,31 @@ bool ParseJson(std::string_view text, nlohmann::json& tree);
 // The depth of the deepest value in a tree: 0 for a plain value, or for an empty list or object.
 int DepthOf(const nlohmann::ordered_json& tree);
 
-// Fills an object one member at a time, each in constant time, where adding to an ordered_json looks through
-// every member before it. A repeated name behaves as in ParseJson.
+// Where each member of an object is, in the order of their names, so that a member is added in time bounded
+// by the length of its name times the logarithm of the number of members, whatever the names are. Names can
+// be chosen in advance to share a bucket of an unseeded hash, and then each costs as much as all before it.
+class MemberIndex {
+public:
+    // Adds a member to the end of `object`, or gives a repeated one the new value in its place. Every member
+    // of the object comes through here.
+    void Add(nlohmann::ordered_json& object, std::string&& name, nlohmann::ordered_json&& value);
+
+private:
+    // Compares the names where they are kept, in the object's members, so that none is copied.
+    struct ByName {
+        using is_transparent = void;
+        const void* members = nullptr;  // the object's list of members, once it has a few
+
+        bool operator()(std::size_t left, std::size_t right) const;
+        bool operator()(std::size_t left, std::string_view right) const;
+        bool operator()(std::string_view left, std::size_t right) const;
+    };
+
+    std::set<std::size_t, ByName> m_places;
+};
+
+// Fills an object one member at a time, where adding to an ordered_json looks through every member before
+// it. A repeated name behaves as in ParseJson.
 class ObjectBuilder {
 public:
     // Makes `object` an empty object.
@@ -42,7 +65,7 @@ public:
 
 private:
     nlohmann::ordered_json& m_object;
-    std::unordered_map<std::string, std::size_t> m_places;  // of members, once there are a few
+    MemberIndex m_index;
 };
 
 }  // namespace gravelark

@@ -5,6 +5,7 @@
 
 #include "platform/clients/deployment.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/save_folder.h"
 
 namespace gravelark::SaveGameStore {
@@ -51,6 +52,9 @@ void SaveTree(std::string_view identifier, const Settings& settings,
     RequireEncoder(settings);
     nlohmann::ordered_json tree;
     write(tree);
+    // Every layout's reader refuses a deeper tree, so none is written.
+    if (DepthOf(tree) > kDeepestNesting)
+        throw std::invalid_argument("a saved tree nests too deep to be read");
     std::string text = settings.serializer->Write(tree);
     if (settings.encode) text = settings.encoder->Encode(text, settings.password);
     FolderAt(settings.location).Write(identifier, std::move(text));

@@ -55,6 +55,8 @@ struct Settings {
 // A damaged file is moved aside.
 bool LoadTree(std::string_view identifier, const Settings& settings,
               const std::function<bool(const nlohmann::ordered_json&)>& read);
+// Throws std::invalid_argument, and writes nothing, for a tree that nests deeper than kDeepestNesting: no
+// layout would read it back.
 void SaveTree(std::string_view identifier, const Settings& settings,
               const std::function<void(nlohmann::ordered_json&)>& write);
 

@@ -12,6 +12,7 @@ class SaveSerializer {
 public:
     virtual ~SaveSerializer() = default;
 
+    // Of any depth: the save-game store saves no tree that nests deeper than the readers take.
     virtual std::string Write(const nlohmann::ordered_json& tree) const = 0;
     // False unless the whole text is one tree in this layout.
     virtual bool Read(std::string_view text, nlohmann::ordered_json& tree) const = 0;

@@ -83,7 +83,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 void WriteElement(std::string& out, std::string_view name, const Json& value, int depth) {
     if (!IsName(name)) throw std::invalid_argument("a saved member's name is not an identifier");
-    if (depth > kDeepestNesting) throw std::invalid_argument("a saved tree nests too deep to be read");
     out.append(depth * kIndent, ' ');
     out += '<';
     out += name;

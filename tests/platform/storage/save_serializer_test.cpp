@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/storage/outside_text.h"
 #include "platform/storage/save_serializer.h"
+#include "support/nested_text.h"
 
 namespace gravelark {
 namespace {
@@ -59,37 +61,17 @@ TEST(SaveSerializers, EachRefusesACutTextAnotherLayoutAndDeepNesting) {
     EXPECT_FALSE(BinarySerializer().Read("GLRK\x01" + repeated("\x07\x01", 100'000), tree));
 }
 
-// `depth` lists of one around a number, written by hand, since the writers refuse what is too deep.
-std::string Nested(const SaveSerializer& serializer, int depth) {
-    std::string text;
-    if (&serializer == &JsonSerializer()) {
-        text = std::string(depth, '[') + "1" + std::string(depth, ']');
-    } else if (&serializer == &XmlSerializer()) {
-        text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<record type=\"list\">";
-        for (int n = 1; n < depth; ++n) text += "<item type=\"list\">";
-        text += "<item type=\"int\">1</item>";
-        for (int n = 1; n < depth; ++n) text += "</item>";
-        text += "</record>";
-    } else {
-        text = "GLRK\x01";
-        for (int n = 0; n < depth; ++n) text += "\x07\x01";  // a list of one
-        text += "\x03\x02";                                  // the integer 1
-    }
-    return text;
-}
-
-TEST(SaveSerializers, EachReadsAndWritesTheSameDepthAndNoDeeper) {
+TEST(SaveSerializers, EachReadsAndWritesTheDeepestNestingAndReadsNoDeeper) {
     for (const auto& [name, serializer] : kLayouts) {
         SCOPED_TRACE(name);
         Json deepest, tooDeep;
-        ASSERT_TRUE(serializer.Read(Nested(serializer, kDeepestNesting), deepest));
+        ASSERT_TRUE(serializer.Read(NestedText(serializer, kDeepestNesting), deepest));
         EXPECT_EQ(DepthOf(deepest), kDeepestNesting);
         Json again;
         EXPECT_TRUE(serializer.Read(serializer.Write(deepest), again));
         EXPECT_EQ(again, deepest);
 
-        EXPECT_FALSE(serializer.Read(Nested(serializer, kDeepestNesting + 1), tooDeep));
-        EXPECT_THROW(serializer.Write(Json::array({deepest})), std::invalid_argument);
+        EXPECT_FALSE(serializer.Read(NestedText(serializer, kDeepestNesting + 1), tooDeep));
     }
 }
 
@@ -122,6 +104,42 @@ TEST(SaveSerializers, EachKeepsTheOrderOfManyMembersAndTheLastOfARepeatedOne) {
         ASSERT_TRUE(serializer.Read(serializer.Write(many), tree));
         EXPECT_EQ(tree.dump(), many.dump());
     }
+}
+
+// Names that an index by name could take for one another: one the start of another, or all alike but the
+// last character, or, where the layout can hold them, alike but after a null character. They come after
+// enough members that they are indexed.
+TEST(SaveSerializers, EachTellsApartNamesThatDifferOnlyAtTheirEnd) {
+    const std::string shared(1024, 'a');
+    const std::vector<std::string> alike = {shared + "b", shared + "c", shared,           shared + "bb",
+                                            "a",          "aa",         shared.substr(1), "aaa"};
+    const std::vector<std::string> nulls = {std::string("n\0b", 3), std::string("n\0a", 3), "n",
+                                            std::string("n\0", 2)};
+    for (const auto& [name, serializer] : kLayouts) {
+        SCOPED_TRACE(name);
+        Json members = Json::object();
+        for (int n = 0; n < 20; ++n) members["m" + std::to_string(n)] = n;
+        for (const std::string& member : alike) members[member] = member.size();
+        if (&serializer != &XmlSerializer()) {
+            for (const std::string& member : nulls) members[member] = member.size();
+        }
+        Json tree;
+        ASSERT_TRUE(serializer.Read(serializer.Write(members), tree));
+        EXPECT_EQ(tree.dump(), members.dump());
+    }
+    // And a repeat of each is told from the others.
+    Json tree;
+    ASSERT_TRUE(ParseJson(R"({"m0": 0, "m1": 1, "m2": 2, "m3": 3, "m4": 4, "m5": 5, "m6": 6, "m7": 7, "m8": 8,
+        "m9": 9, "m10": 10, "m11": 11, "m12": 12, "m13": 13, "m14": 14, "m15": 15, "a": 1, "aa": 2, "n\u0000": 3,
+        "n": 4, "aa": 5, "n\u0000": 6, "a": 7})",
+                          tree));
+    EXPECT_EQ(tree.size(), 20);
+    EXPECT_EQ(tree.at("a"), 7);
+    EXPECT_EQ(tree.at("aa"), 5);
+    EXPECT_EQ(tree.at(std::string("n\0", 2)), 6);
+    EXPECT_EQ(tree.at("n"), 4);
+    EXPECT_EQ(tree.begin().key(), "m0");
+    EXPECT_EQ(std::next(tree.begin(), 16).key(), "a");
 }
 
 }  // namespace
