@@ -15,8 +15,11 @@ namespace gravelark {
 // The largest file that the game writes is a level of the most columns and objects that the editor allows,
 // about 400 KiB; its saves take a few KiB.
 inline constexpr std::size_t kLargestFile = 2 << 20;
-// The replies that the game reads, from its server and the time service, take a few hundred bytes.
-inline constexpr std::size_t kLongestReply = 1 << 20;
+// The replies that the game reads take a few hundred bytes: the server's to a sign-in, and the time
+// service's. Of the server's ping and the connectivity probe only whether they answer counts, and a page that
+// is longer counts as no answer. Sign-in and time replies are parsed on the main thread, where a reply of
+// this length costs 1 to 3 ms at worst, and one of 1 MiB a hundred or more.
+inline constexpr std::size_t kLongestReply = 16 << 10;
 // Far deeper than any record, and shallow enough that a hostile text cannot exhaust the stack. The whole tree
 // is at depth 0, and a member or an entry one deeper than what holds it. Every layout reads to this depth and
 // no deeper, and the save-game store saves no deeper tree.
