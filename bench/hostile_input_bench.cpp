@@ -13,6 +13,10 @@
 //               start
 //     prefixed  one object of names that share their first KiB and differ after it
 //
+// And what a reply of the greatest length that the game takes, kLongestReply, costs the main thread, which
+// parses the sign-in and the time replies: rows reply/zeros, reply/lists (empty ones), reply/members (each an
+// empty object) and reply/nesting (lists of lists, as deep as the reader takes), in milliseconds a reply.
+//
 // Counters: s_per_MiB, the time that a MiB of the input takes to read, freeing the tree included; parsed, 1
 // when the reader accepted the input; units, how many members, nulls, levels, characters or records the input
 // holds; KiB, its size.
@@ -231,7 +235,41 @@ void Read(benchmark::State& state, const Layout& layout, const Input& input) {
     state.counters["KiB"] = double(text.size()) / 1024;
 }
 
+// As many units as fit within the bound of a reply, between the two `brackets`.
+std::string LongestReplyOf(std::string_view brackets, const std::function<std::string(int)>& unit) {
+    std::string text(1, brackets[0]);
+    for (int n = 0;; ++n) {
+        const std::string next = (n ? "," : "") + unit(n);
+        if (text.size() + next.size() + 1 > kLongestReply) return text + brackets[1];
+        text += next;
+    }
+}
+
+void ParseReply(benchmark::State& state, const std::string& reply) {
+    bool parsed = false;
+    for (auto _ : state) {
+        nlohmann::json tree;  // as the sign-in and the time service read theirs
+        parsed = ParseJson(reply, tree);
+        benchmark::DoNotOptimize(tree);
+    }
+    state.counters["parsed"] = parsed;
+    state.counters["KiB"] = double(reply.size()) / 1024;
+}
+
 const bool kRegistered = [] {
+    const std::string deepest = std::string(kDeepestNesting - 1, '[') + std::string(kDeepestNesting - 1, ']');
+    const std::pair<std::string_view, std::string> replies[] = {
+        {"zeros", LongestReplyOf("[]", [](int) { return "0"; })},
+        {"lists", LongestReplyOf("[]", [](int) { return "[]"; })},
+        {"members", LongestReplyOf("{}", [](int n) { return '"' + std::to_string(n) + "\":{}"; })},
+        {"nesting", LongestReplyOf("[]", [&deepest](int) { return deepest; })},
+    };
+    for (const auto& [name, reply] : replies) {
+        benchmark::RegisterBenchmark(("reply/" + std::string(name)).c_str(), ParseReply, reply)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(kLeastSeconds);
+    }
+
     for (const Layout& layout : kLayouts) {
         for (const Input& input : kInputs) {
             const std::string name = "read/" + std::string(layout.name) + "/" + std::string(input.name);

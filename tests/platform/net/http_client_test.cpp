@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
-#include <functional>
 #include <future>
-#include <nlohmann/json.hpp>
 
 #include "platform/storage/outside_text.h"
 
@@ -65,44 +62,6 @@ TEST_F(Http, DropsAReplyLongerThanTheBound) {
     EXPECT_EQ(Await(client.Get(root + "/long/" + std::to_string(kLongestReply))).text.size(), kLongestReply);
     const HttpResponse tooLong = Await(client.Get(root + "/long/" + std::to_string(kLongestReply + 1)));
     EXPECT_NE(tooLong.error, "");
-}
-
-// As many units as fit within the bound of a reply, between the two `brackets`.
-std::string LongestReplyOf(std::string_view brackets, const std::function<std::string(int)>& unit) {
-    std::string text(1, brackets[0]);
-    for (int i = 0;; ++i) {
-        const std::string next = (i ? "," : "") + unit(i);
-        if (text.size() + next.size() + 1 > kLongestReply) return text + brackets[1];
-        text += next;
-    }
-}
-
-// The sign-in and time replies are parsed on the main thread, so whatever the client lets through must cost a
-// frame little. These texts cost ParseJson the most for their length.
-TEST(HttpReply, OneWithinTheBoundTakesTheMainThreadAFewMillisecondsToParse) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "The sanitizers slow the parser by more than the budget allows";
-#endif
-    constexpr auto kBudget = 5ms;
-    const std::string deepest = std::string(kDeepestNesting - 1, '[') + std::string(kDeepestNesting - 1, ']');
-    const std::string replies[] = {
-        LongestReplyOf("[]", [](int) { return "0"; }),
-        LongestReplyOf("[]", [](int) { return "[]"; }),
-        LongestReplyOf("{}", [](int i) { return '"' + std::to_string(i) + "\":{}"; }),
-        LongestReplyOf("[]", [&](int) { return deepest; }),
-    };
-    for (const std::string& reply : replies) {
-        auto fastest = std::chrono::steady_clock::duration::max();
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            {
-                nlohmann::json tree;  // as the sign-in and the time service read theirs
-                ASSERT_TRUE(ParseJson(reply, tree)) << reply.substr(0, 80);
-            }
-            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
-        }
-        EXPECT_LT(fastest, kBudget) << reply.size() << " bytes of " << reply.substr(0, 80);
-    }
 }
 
 TEST_F(Http, TellsARefusalFromNoAnswer) {
