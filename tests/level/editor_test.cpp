@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <variant>
+
 #include "data/config/data_config_mrg.h"
 #include "data/game_defines.h"
 #include "level/editor/editor_sample_object.h"
@@ -167,24 +170,38 @@ TEST(MapEditor, StartedAnywhereElseItShowsTheShippedLevelsAndSavesTheUsersOwnFor
     PlaySevenPeople(run);
 }
 
-TEST(MapEditor, PassesOverWhatIsNoFileInTheFoldersThatItReads) {
+TEST(MapEditor, PassesOverWhatItCannotReadOrHoldsNoLevel) {
     const std::string shippedText =
         ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
+    // In the own file's place: what cannot be read, or a text that holds no level.
+    std::vector<std::pair<std::string, std::variant<Unreadable, std::string>>> cases = {
+        {"two binary bytes", "\x01\xff"},
+        {"an empty object", "{}"},
+        {"only unknown members", R"({"Map":"1111","Other":[1]})"},
+        {"an empty height map", R"({"HeightMap":"","PlacementObjects":[{"MapX":1}]})"},
+    };
+    for (const Unreadable kind : kEveryUnreadable) cases.emplace_back(NameOf(kind), kind);
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        EditorPlayer player(EditorStart::Anywhere);
+        ASSERT_TRUE(CreateFolder(player.Folder()));
+        const std::string path = player.Folder() + "old_town_0_a.json";
+        std::optional<UnreadableFile> unreadable;
+        if (const Unreadable* kind = std::get_if<Unreadable>(&content)) {
+            unreadable.emplace(*kind, path, LevelOf("1111").ToJson());
+        } else {
+            ASSERT_FALSE(WriteTextFile(path, std::get<std::string>(content)));
+        }
+        testing::internal::CaptureStderr();
+        player.Tap("Zone 0");
+        player.Tap("btn_zones");
+        player.Tap("Zone 0");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "gravelark: cannot read the level " + path + "; it is passed over\n");
+        EXPECT_EQ(player.Level().ToJson(), shippedText);
+    }
     for (const Unreadable kind : kEveryUnreadable) {
         SCOPED_TRACE(NameOf(kind));
-        {
-            EditorPlayer player(EditorStart::Anywhere);
-            ASSERT_TRUE(CreateFolder(player.Folder()));
-            const std::string path = player.Folder() + "old_town_0_a.json";
-            const UnreadableFile own(kind, path, LevelOf("1111").ToJson());
-            testing::internal::CaptureStderr();
-            player.Tap("Zone 0");
-            player.Tap("btn_zones");
-            player.Tap("Zone 0");
-            EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                      "gravelark: cannot read the level " + path + "; it is passed over\n");
-            EXPECT_EQ(player.Level().ToJson(), shippedText);
-        }
         // Among the sources it reads their version table, and else the packed one. This one would leave
         // Old Town's first level unplayed.
         EditorPlayer player;

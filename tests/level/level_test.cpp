@@ -127,9 +127,12 @@ TEST(LevelLoader, TakesAListedVersionTheHardestKeyOrARandomLevel) {
     stored.HeightMap = "0011";
     Resources::Current().OverrideText("levels/test_town_10_d.json", stored.ToJson());
     EXPECT_EQ(LoadLevel(zone, &tables[1], 7, 3).HeightMap, "0011");
-    Resources::Current().OverrideText("levels/test_town_10_d.json", "{broken");
-    EXPECT_EQ(GapWidths(LoadLevel(zone, &tables[1], 7, 3).GetHeightMap()).size(), 4u);
-    EXPECT_EQ(player.Problems().back(), "FILE NOT FOUND: levels/test_town_10_d Do RANDOM");
+    for (const char* noLevel : {"{broken", "{}", R"({"HeightMap":""})"}) {
+        SCOPED_TRACE(noLevel);
+        Resources::Current().OverrideText("levels/test_town_10_d.json", noLevel);
+        EXPECT_EQ(GapWidths(LoadLevel(zone, &tables[1], 7, 3).GetHeightMap()).size(), 4u);
+        EXPECT_EQ(player.Problems().back(), "FILE NOT FOUND: levels/test_town_10_d Do RANDOM");
+    }
 }
 
 TEST(LevelLoader, TheUsersOwnLevelGoesBeforeThePackedOne) {
@@ -141,6 +144,9 @@ TEST(LevelLoader, TheUsersOwnLevelGoesBeforeThePackedOne) {
     const std::string file = player.SavePath() + "/levels/test_town_1_a.json";
     ASSERT_TRUE(CreateFolder(player.SavePath() + "/levels"));
 
+    ASSERT_FALSE(WriteTextFile(file, R"({"HeightMap":"0110"})"));
+    EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, "0110")
+        << "a level needs only its ground";
     ASSERT_FALSE(WriteTextFile(file, own.ToJson()));
     EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig("levels/test_town_1_a").value().HeightMap, "1111");
     const std::string elsewhere = player.SavePath() + "/elsewhere.json";
@@ -158,8 +164,20 @@ TEST(LevelLoader, AnOwnFileThatIsNoLevelIsPassedOverWithOneLine) {
     own.HeightMap = "1111";
     ASSERT_TRUE(CreateFolder(player.SavePath() + "/levels"));
     std::list<UnreadableFile> unreadable;
+    const auto holding = [](std::string text) {
+        return [text](const std::string& path) { ASSERT_FALSE(WriteTextFile(path, text)); };
+    };
+    // Within the bound of a file.
+    std::string unknownMembers = "{";
+    for (int i = 0; i < 100'000; ++i) unknownMembers += fmt::format(R"("m{}":{},)", i, i);
+    unknownMembers.back() = '}';
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> cases = {
-        {"not a level", [](const std::string& path) { ASSERT_FALSE(WriteTextFile(path, "{ not a level")); }},
+        {"not a level", holding("{ not a level")},
+        {"two binary bytes", holding("\x01\xff")},
+        {"an empty object", holding("{}")},
+        {"only unknown members", holding(unknownMembers)},
+        {"an empty height map", holding(R"({"Version":"a","HeightMap":"","PlacementObjects":[{"MapX":1}]})")},
+        {"no height map", holding(R"({"Version":"a","TunnelIdx":1,"PlacementObjects":[{"MapX":1}]})")},
     };
     for (const Unreadable kind : kEveryUnreadable) {
         cases.emplace_back(NameOf(kind), [&, kind](const std::string& path) {

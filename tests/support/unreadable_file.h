@@ -10,7 +10,9 @@
 namespace gravelark {
 
 enum class Unreadable {
-    Pipe,         // hands its text to each reader that opens it, and then ends, so that none hangs
+    // Hands its text to each reader that opens it, and then ends. A reader that waits in open() for a writer
+    // fails the test, and is then let go, so that none hangs.
+    Pipe,
     TooLong,      // a regular file, the text padded with spaces to one byte past kLargestFile
     LinkToZeros,  // a link to the endless /dev/zero
 };
@@ -29,8 +31,10 @@ public:
     ~UnreadableFile();
 
 private:
+    std::string m_path;
     std::atomic<bool> m_isDone = false;
-    std::thread m_writer;  // of the pipe
+    std::atomic<bool> m_hasHeldAReader = false;  // in its open
+    std::thread m_writer;                        // of the pipe
 };
 
 }  // namespace gravelark

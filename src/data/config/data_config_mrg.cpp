@@ -68,11 +68,12 @@ std::optional<LevelConfig> DataConfigMrg::LoadRawLevelConfig(std::string_view ra
         const std::string path = saves->PathOf(file);
         std::error_code error;
         const std::optional<std::string> own = ReadTextFile(path, &error);
-        if (std::optional<LevelConfig> level = own ? LevelConfig::FromJson(*own) : std::nullopt) return level;
+        if (std::optional<LevelConfig> level = own ? LevelConfig::FromLevelFile(*own) : std::nullopt)
+            return level;
         if (error != std::errc::no_such_file_or_directory) LevelConfig::PassOver(path);
     }
     const auto text = Resources::Current().LoadText(file);
-    return text ? LevelConfig::FromJson(*text) : std::nullopt;
+    return text ? LevelConfig::FromLevelFile(*text) : std::nullopt;
 }
 
 }  // namespace gravelark

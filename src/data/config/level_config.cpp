@@ -122,6 +122,12 @@ std::optional<LevelConfig> LevelConfig::FromJson(std::string_view text) {
     return json_record::FromText<LevelConfig>(text);
 }
 
+std::optional<LevelConfig> LevelConfig::FromLevelFile(std::string_view text) {
+    std::optional<LevelConfig> level = FromJson(text);
+    if (level && level->HeightMap.empty()) return std::nullopt;
+    return level;
+}
+
 std::string LevelResourcePath(std::string_view zoneIdName, int tunnelKey, std::string_view version) {
     return fmt::format("{}{}_{}_{}", GameDefines::LEVEL_WORKING_DIR, zoneIdName, tunnelKey, version);
 }

@@ -53,6 +53,9 @@ public:
     // The indented text of a level file.
     std::string ToJson() const;
     static std::optional<LevelConfig> FromJson(std::string_view text);
+    // What a level file holds, in the game as in the editor: the record of FromJson, which may lack any
+    // member but its ground. Without a height map, or with an empty one, the file holds no level.
+    static std::optional<LevelConfig> FromLevelFile(std::string_view text);
     // Says on stderr that the file at `path` cannot be read or holds no level, and so is passed over: once
     // for each file, though every run that meets it, or every listing, reads it again.
     static void PassOver(const std::string& path);

@@ -29,7 +29,7 @@ int ZoneNamedBy(std::string_view fileName, const std::vector<ZoneParam>& zones, 
 
 std::optional<LevelConfig> ReadLevelFile(const std::string& path) {
     const std::optional<std::string> text = ReadTextFile(path);
-    std::optional<LevelConfig> level = text ? LevelConfig::FromJson(*text) : std::nullopt;
+    std::optional<LevelConfig> level = text ? LevelConfig::FromLevelFile(*text) : std::nullopt;
     if (!level || std::ssize(level->HeightMap) > kMaxLevelColumns ||
         std::ssize(level->PlacementObjects) > kMaxLevelObjects) {
         LevelConfig::PassOver(path);

@@ -36,9 +36,11 @@ public:
     bool Sync() const { return fsync(m_id) == 0; }
     bool Close() { return !IsOpen() || close(std::exchange(m_id, -1)) == 0; }
 
-    bool IsRegularFile() const {
+    // The size of a regular file, or nothing for anything else.
+    std::optional<std::size_t> SizeOfRegularFile() const {
         struct stat status{};
-        return fstat(m_id, &status) == 0 && S_ISREG(status.st_mode);
+        if (fstat(m_id, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        return static_cast<std::size_t>(status.st_size);
     }
 
     // Up to the end, or until `text` holds more than `most` bytes.
@@ -78,12 +80,16 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::error_code
     // Opening a pipe would wait for a writer, and a device may never end. O_NONBLOCK lets the open return,
     // and the reads of a regular file ignore it.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    const std::optional<std::size_t> size = file.IsOpen() ? file.SizeOfRegularFile() : std::nullopt;
     std::string text;
     std::error_code problem;
     if (!file.IsOpen()) {
         problem = LastError();
-    } else if (!file.IsRegularFile()) {
+    } else if (!size) {
         problem = std::make_error_code(std::errc::not_supported);
+    } else if (*size > kLargestFile) {
+        // Set aside unread. A file that grows while it is read is caught by the bound of the reads.
+        problem = std::make_error_code(std::errc::file_too_large);
     } else if (!file.ReadAll(text, kLargestFile)) {
         problem = LastError();
     } else if (text.size() > kLargestFile) {

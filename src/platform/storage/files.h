@@ -11,8 +11,8 @@
 namespace gravelark {
 
 // A regular file, or a link to one, of at most kLargestFile bytes (platform/storage/outside_text.h). Anything
-// else is refused without waiting for it: a pipe, a device, a folder or a longer file. On failure `error`,
-// when given, tells why; it is ENOENT only when there is no such file.
+// else is refused without waiting for it: a pipe, a device or a folder, and a longer file before any of it is
+// read. On failure `error`, when given, tells why; it is ENOENT only when there is no such file.
 std::optional<std::string> ReadTextFile(const std::string& path, std::error_code* error = nullptr);
 
 // Writes a temporary file, syncs it and renames it, so that a crash at any moment leaves the old text or the

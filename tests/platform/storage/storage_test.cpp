@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/storage/files.h"
 #include "platform/storage/outside_text.h"
@@ -50,6 +51,38 @@ TEST_F(Storage, EveryDamagedFileIsKeptBesideTheNewOne) {
     EXPECT_EQ(Preferences().GetInt("count"), 2);
     EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged")), "{\"count\": 1");
     EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged-2")), "[]");
+}
+
+// All that this thread has read from files so far, in bytes.
+std::size_t BytesReadSoFar() {
+    std::ifstream counts("/proc/thread-self/io");
+    std::string name;
+    std::size_t count = 0;
+    while (counts >> name >> count)
+        if (name == "rchar:") return count;
+    ADD_FAILURE() << "No count of the bytes read";
+    return 0;
+}
+
+TEST_F(Storage, AFilePastTheBoundIsRefusedBeforeAnyOfItIsRead) {
+    ASSERT_FALSE(WriteTextFile(PathOf("longest"), std::string(kLargestFile, 'a')));
+    const UnreadableFile tooLong(Unreadable::TooLong, PathOf("too long"), "{}");
+    ASSERT_FALSE(WriteTextFile(PathOf("sparse"), "{}"));
+    fs::resize_file(PathOf("sparse"), std::uintmax_t{1} << 40);
+
+    // Reading the counts counts too, but by far less than a file.
+    constexpr std::size_t kCountsRead = 4096;
+    std::size_t before = BytesReadSoFar();
+    EXPECT_TRUE(ReadTextFile(PathOf("longest")));
+    EXPECT_GE(BytesReadSoFar() - before, kLargestFile);
+    for (const char* name : {"too long", "sparse"}) {
+        SCOPED_TRACE(name);
+        std::error_code error;
+        before = BytesReadSoFar();
+        EXPECT_EQ(ReadTextFile(PathOf(name), &error), std::nullopt);
+        EXPECT_LT(BytesReadSoFar() - before, kCountsRead);
+        EXPECT_EQ(error, std::errc::file_too_large);
+    }
 }
 
 TEST_F(Storage, OnlyARegularFileWithinTheBoundIsReadAndAnythingElseIsSetAside) {
