@@ -47,20 +47,17 @@ public:
     }
 
 private:
-    void Save() {
-        const std::optional<std::string> text =
-            FitObjectWithin(m_members, 2, "", [this](const std::string& key) {
+    void Save() const {
+        Outside<SaveFolder>().Write(
+            m_name, FitObjectWithin(m_members, 2, "", [this](const std::string& key) {
                 return m_used.contains(key) ? 2 : m_isOwnShape(m_members.at(key)) ? 1 : 0;
-            });
-        if (text) return Outside<SaveFolder>().Write(m_name, *text);
-        SayTooLongToSave(m_name, m_hasSaidTooLong);
+            }));
     }
 
     std::string_view m_name;
     std::function<bool(const json&)> m_isOwnShape;
     json m_members = json::object();
     mutable std::set<std::string> m_used;  // read or written in this launch
-    bool m_hasSaidTooLong = false;
 };
 
 // Each board holds one score at most: the best of this device's player.

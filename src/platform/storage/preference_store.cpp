@@ -91,10 +91,8 @@ void PreferenceStore::Store() {
     for (const auto& entry : m_values) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
-    const std::optional<std::string> text =
-        FitObjectWithin(document, 2, "\n", [this](const std::string& key) { return RankOf(key); });
-    if (text) return m_folder.Write(kFileName, *text);
-    SayTooLongToSave(kFileName, m_hasSaidTooLong);
+    m_folder.Write(kFileName, FitObjectWithin(document, 2, "\n",
+                                              [this](const std::string& key) { return RankOf(key); }));
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {

@@ -55,7 +55,6 @@ private:
     SaveFolder& m_folder;
     std::map<std::string, Value, std::less<>> m_values;
     mutable std::set<std::string, std::less<>> m_used;  // asked for or set in this launch
-    bool m_hasSaidTooLong = false;
 };
 
 // The running engine's store.

@@ -1,12 +1,8 @@
 #include "platform/storage/within_bound.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <utility>
 #include <vector>
 
 #include "platform/storage/outside_text.h"
@@ -54,14 +50,14 @@ std::optional<std::string> DumpWithin(const json& tree, int indent, std::size_t 
     return text;
 }
 
-std::optional<std::string> FitObjectWithin(const json& object, int indent, std::string_view end,
-                                           const std::function<int(const std::string& name)>& rank) {
+std::string FitObjectWithin(const json& object, int indent, std::string_view end,
+                            const std::function<int(const std::string& name)>& rank) {
     if (end.size() <= kLargestFile) {
         if (std::optional<std::string> usual = DumpWithin(object, indent, kLargestFile - end.size())) {
             return usual->append(end);
         }
     }
-    if (std::optional<std::string> compact = DumpWithin(object, -1, kLargestFile)) return compact;
+    if (std::optional<std::string> compact = DumpWithin(object, -1, kLargestFile)) return *compact;
 
     // Compact, an object takes its braces and each member `"name":value` and a comma, less one comma.
     struct Member {
@@ -83,20 +79,11 @@ std::optional<std::string> FitObjectWithin(const json& object, int indent, std::
     const int highest = members.empty() ? 0 : std::ranges::max(members, {}, &Member::rank).rank;
     json kept = object;
     for (const Member& member : members) {
-        if (total <= kLargestFile) break;
-        if (member.rank == highest) return std::nullopt;
+        if (total <= kLargestFile || member.rank == highest) break;
         kept.erase(*member.name);
         total -= member.length;
     }
-    return DumpWithin(kept, -1, kLargestFile);
-}
-
-void SayTooLongToSave(std::string_view file, bool& hasSaid) {
-    if (std::exchange(hasSaid, true)) return;
-    std::fputs(fmt::format("gravelark: cannot save {}: what it must keep is longer than {} bytes\n", file,
-                           kLargestFile)
-                   .c_str(),
-               stderr);
+    return kept.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace gravelark

@@ -17,13 +17,9 @@ std::optional<std::string> DumpWithin(const nlohmann::json& tree, int indent, st
 
 // How an object of members is saved. As usual, indented by `indent` and followed by `end`, while that fits
 // within kLargestFile. Otherwise compact; and if even that is too long, with members left out until it fits:
-// those of the lowest rank first, and of one rank the last first. None when the members of the highest rank
-// alone do not fit, for then nothing short enough keeps what matters most.
-std::optional<std::string> FitObjectWithin(const nlohmann::json& object, int indent, std::string_view end,
-                                           const std::function<int(const std::string& name)>& rank);
-
-// Says on stderr, the first time that `hasSaid` is false, that `file` is not saved because what it must keep
-// does not fit.
-void SayTooLongToSave(std::string_view file, bool& hasSaid);
+// those of the lowest rank first, and of one rank the last first. Those of the highest rank are never left
+// out: should they alone not fit, the text is theirs and too long, and SaveFolder refuses to write it.
+std::string FitObjectWithin(const nlohmann::json& object, int indent, std::string_view end,
+                            const std::function<int(const std::string& name)>& rank);
 
 }  // namespace gravelark
