@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kAllowNotificationKey = "ALLOW_NOTIFICATION";
 const bool kKeyDeclared = PreferenceStore::Declare(kAllowNotificationKey);
+const bool kRemindersDeclared = NotificationScheduler::Declare(1, PushNotificationManager::NOTIFICATION_DAYS);
 constexpr std::uint32_t kReminderColor = 0xff4444ff;
 
 constexpr std::array DEFAULT_NOTIFICATION_LIST{

@@ -1,5 +1,9 @@
 #include "frontend/shop/quest_groups.h"
 
+#include <charconv>
+#include <set>
+
+#include "data/config/config_tables.h"
 #include "data/config/data_config_mrg.h"
 #include "data/profile/local_player_profile.h"
 #include "data/statistics/local_statistics_tracker.h"
@@ -10,11 +14,30 @@
 namespace gravelark {
 namespace {
 
-const bool kKeysDeclared = PreferenceStore::Declare("questGroupDone_*");
+constexpr std::string_view kFinishedPrefix = "questGroupDone_";
 
 std::string FinishedKey(int group) {
-    return fmt::format("questGroupDone_{}", group);
+    return fmt::format("{}{}", kFinishedPrefix, group);
 }
+
+// The groups of the quest table, read once a launch, where the shop may not have read it yet.
+struct QuestGroupIds {
+    QuestGroupIds() {
+        CSVSheet sheet;
+        sheet.LoadResource("config_quests");
+        for (const QuestInfo& quest : ReadQuests(sheet)) ids.insert(quest.IdGroup);
+    }
+    std::set<int> ids;
+};
+
+// Only a group that the table has can have been finished.
+const bool kKeysDeclared = PreferenceStore::Declare(kFinishedPrefix, [](std::string_view rest) {
+    int group = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), group);
+    return error == std::errc() && end == rest.data() + rest.size() &&
+           EngineLocal<QuestGroupIds>().ids.contains(group) &&
+           FinishedKey(group).substr(kFinishedPrefix.size()) == rest;
+});
 
 bool IsActiveAndDone(const QuestInfo& row) {
     return std::ranges::any_of(GameData().activeQuests(), [&](const auto& quest) {

@@ -35,6 +35,12 @@ public:
     virtual void Cancel(int id) = 0;
     // Removes those that are on show; pending ones stay.
     virtual void ClearShown() = 0;
+
+    // The ids from `first` to `last` are those of reminders that the game schedules; a keeper of pending
+    // reminders holds on to those before any others. Call it as a namespace-scope initializer.
+    static bool Declare(int first, int last);
+    // Whether `id`, as the pending set spells it, is one of those.
+    static bool IsDeclared(std::string_view id);
 };
 
 }  // namespace gravelark

@@ -1,8 +1,11 @@
 // The stand-ins that keep a record in the save folder: the games service and the notification scheduler.
+#include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
+#include "platform/clients/deployment.h"
 #include "platform/clients/games_client.h"
 #include "platform/clients/notification_scheduler.h"
 #include "platform/clients/stand_in.h"
@@ -16,13 +19,19 @@ namespace {
 
 using nlohmann::json;
 
+std::vector<std::pair<int, int>>& DeclaredReminders() {
+    static std::vector<std::pair<int, int>> declared;
+    return declared;
+}
+
 // One JSON object in a file. A damaged file is moved aside. Should what it was found with not fit when it is
-// written, members of another shape than its own are left out first, then those that this launch has not
-// used.
+// written, members that the game could not have written are left out first, then those of the game that this
+// launch has not used; what is left out is forgotten.
 class RecordFile {
 public:
-    RecordFile(std::string_view name, std::function<bool(const json&)> isOwnShape)
-        : m_name(name), m_isOwnShape(std::move(isOwnShape)) {
+    using IsOwn = std::function<bool(const std::string& key, const json& value)>;
+
+    RecordFile(std::string_view name, IsOwn isOwn) : m_name(name), m_isOwn(std::move(isOwn)) {
         const std::optional<std::string> text = Outside<SaveFolder>().Read(name);
         if (!text) return;
         json parsed;
@@ -47,15 +56,15 @@ public:
     }
 
 private:
-    void Save() const {
-        Outside<SaveFolder>().Write(
-            m_name, FitObjectWithin(m_members, 2, "", [this](const std::string& key) {
-                return m_used.contains(key) ? 2 : m_isOwnShape(m_members.at(key)) ? 1 : 0;
-            }));
+    void Save() {
+        FittedObject fitted = FitObjectWithin(m_members, 2, "", [this](const std::string& key) {
+            return m_used.contains(key) ? 2 : m_isOwn(key, m_members.at(key)) ? 1 : 0;
+        });
+        Outside<SaveFolder>().Write(m_name, std::move(fitted.text));
     }
 
     std::string_view m_name;
-    std::function<bool(const json&)> m_isOwnShape;
+    IsOwn m_isOwn;
     json m_members = json::object();
     mutable std::set<std::string> m_used;  // read or written in this launch
 };
@@ -108,7 +117,10 @@ private:
         return LeaderboardScore{LocalUser().id, 1, score, std::to_string(score)};
     }
 
-    RecordFile m_bests{"leaderboard.json", &json::is_number_integer};
+    // The boards that the game reports to are those of its deployment.
+    RecordFile m_bests{"leaderboard.json", [](const std::string& board, const json& best) {
+                           return best.is_number_integer() && board == Deployment().Text("/leaderboard/id");
+                       }};
     bool m_signedIn = false;
 };
 
@@ -126,8 +138,9 @@ public:
     void ClearShown() override {}
 
 private:
-    RecordFile m_pending{kPendingRemindersFile, [](const json& entry) {
-                             return entry.is_object() && entry.value("due", json()).is_string();
+    RecordFile m_pending{kPendingRemindersFile, [](const std::string& id, const json& entry) {
+                             return entry.is_object() && entry.value("due", json()).is_string() &&
+                                    NotificationScheduler::IsDeclared(id);
                          }};
 };
 
@@ -139,6 +152,20 @@ GamesClient& GamesClient::Get() {
 
 NotificationScheduler& NotificationScheduler::Get() {
     return ProvidedOr<NotificationScheduler, StandInNotifications>();
+}
+
+bool NotificationScheduler::Declare(int first, int last) {
+    DeclaredReminders().emplace_back(first, last);
+    return true;
+}
+
+bool NotificationScheduler::IsDeclared(std::string_view id) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (error != std::errc() || end != id.data() + id.size() || std::to_string(number) != id) return false;
+    return std::ranges::any_of(DeclaredReminders(), [number](const std::pair<int, int>& ids) {
+        return number >= ids.first && number <= ids.second;
+    });
 }
 
 }  // namespace gravelark

@@ -1,6 +1,7 @@
 #include "platform/storage/preference_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -13,58 +14,79 @@
 namespace gravelark {
 namespace {
 
-std::vector<std::string>& Declared() {
-    static std::vector<std::string> declared;
+struct Declared {
+    std::string key;
+    std::function<bool(std::string_view rest)> isKept;  // or the key alone
+};
+
+std::vector<Declared>& AllDeclared() {
+    static std::vector<Declared> declared;
     return declared;
 }
 
 bool IsDeclared(std::string_view key) {
-    return std::ranges::any_of(Declared(), [key](std::string_view declared) {
-        if (declared.ends_with('*')) return key.starts_with(declared.substr(0, declared.size() - 1));
-        return key.starts_with(declared) &&
-               (key.size() == declared.size() || key.substr(declared.size()).starts_with(DamagedName("", 1)));
+    return std::ranges::any_of(AllDeclared(), [key](const Declared& declared) {
+        if (!declared.isKept) return key == declared.key;
+        return key.starts_with(declared.key) && declared.isKept(key.substr(declared.key.size()));
     });
+}
+
+// The key of which `key` is a damaged copy, as DamagedName spells it, or none.
+std::optional<std::string_view> OriginalOf(std::string_view key) {
+    const std::string_view first = ".damaged";
+    const std::size_t at = key.rfind(first);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view original = key.substr(0, at);
+    const std::string_view suffix = key.substr(at);
+    if (suffix == first) return original;
+    const std::string_view number = suffix.substr(first.size() + 1);
+    int n = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (error != std::errc() || end != number.data() + number.size() || n < 2) return std::nullopt;
+    return suffix == DamagedName("", n) ? std::optional(original) : std::nullopt;
 }
 
 }  // namespace
 
-bool PreferenceStore::Declare(std::string_view keyOrFamily) {
-    Declared().emplace_back(keyOrFamily);
+bool PreferenceStore::Declare(std::string_view key, std::function<bool(std::string_view rest)> isKept) {
+    AllDeclared().push_back({std::string(key), std::move(isKept)});
     return true;
 }
 
 PreferenceStore::PreferenceStore() : PreferenceStore(Outside<SaveFolder>()) {}
 
-PreferenceStore::PreferenceStore(SaveFolder& folder) : m_folder(folder) {
+PreferenceStore::PreferenceStore(SaveFolder& folder)
+    : m_folder(folder), m_values(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
     Load();
 }
 
+PreferenceStore::~PreferenceStore() = default;
+
 bool PreferenceStore::HasKey(std::string_view key) const {
     Use(key);
-    return m_values.contains(key);
+    return m_values->contains(key);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
     Use(key);
-    const auto found = m_values.find(key);
-    const auto* value = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : std::string(fallback);
+    const auto found = m_values->find(key);
+    return found != m_values->end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
     Use(key);
-    const auto found = m_values.find(key);
-    const auto* value = found == m_values.end() ? nullptr : std::get_if<int>(&found->second);
-    return value ? *value : fallback;
+    const auto found = m_values->find(key);
+    return found != m_values->end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (m_values.erase(std::string(key)) > 0) Store();
+    if (m_values->erase(std::string(key)) > 0) Store();
 }
 
 void PreferenceStore::KeepDamaged(std::string_view key) {
     Use(key);
-    if (const auto found = m_values.find(key); found != m_values.end()) Use(KeepCopy(key, found->second));
+    if (const auto found = m_values->find(key); found != m_values->end())
+        KeepCopy(key, nlohmann::json(*found));
 }
 
 void PreferenceStore::Load() {
@@ -73,40 +95,40 @@ void PreferenceStore::Load() {
     nlohmann::json document;
     if (!ParseJson(*text, document) || !document.is_object()) return m_folder.MoveAside(kFileName);
 
-    std::map<std::string, std::string> unusable;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            m_values.emplace(key, value.get<std::string>());
-        } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-            m_values.emplace(key, value.get<int>());
-        } else {
-            unusable.emplace(key, value.dump());
+    std::vector<std::pair<std::string, std::string>> unusable;
+    for (auto member = document.begin(); member != document.end();) {
+        const bool isUsable = member->is_string() ||
+                              (member->is_number_integer() && member->get<double>() == member->get<int>());
+        if (isUsable) {
+            ++member;
+            continue;
         }
+        unusable.emplace_back(member.key(), member->dump());
+        member = document.erase(member);
     }
+    *m_values = std::move(document);
     for (const auto& [key, value] : unusable) KeepCopy(key, value);
 }
 
 void PreferenceStore::Store() {
-    auto document = nlohmann::json::object();
-    for (const auto& entry : m_values) {
-        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
-    }
-    m_folder.Write(kFileName, FitObjectWithin(document, 2, "\n",
-                                              [this](const std::string& key) { return RankOf(key); }));
+    FittedObject fitted =
+        FitObjectWithin(*m_values, 2, "\n", [this](const std::string& key) { return RankOf(key); });
+    m_folder.Write(kFileName, std::move(fitted.text));
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
     Use(key);
-    if (const auto found = m_values.find(key); found != m_values.end() && found->second == value) return;
-    m_values.insert_or_assign(std::string(key), std::move(value));
+    nlohmann::json held = std::visit([](auto& inner) { return nlohmann::json(std::move(inner)); }, value);
+    if (const auto found = m_values->find(key); found != m_values->end() && *found == held) return;
+    (*m_values)[std::string(key)] = std::move(held);
     Store();
 }
 
 // The copy reaches the disk with the next change, in the same write that could replace the original.
-std::string PreferenceStore::KeepCopy(std::string_view key, const Value& value) {
+std::string PreferenceStore::KeepCopy(std::string_view key, const nlohmann::json& value) {
     for (int n = 1;; ++n) {
         std::string copy = DamagedName(key, n);
-        if (m_values.try_emplace(copy, value).first->second == value) return copy;
+        if (m_values->emplace(copy, value).first.value() == value) return copy;
     }
 }
 
@@ -114,8 +136,13 @@ void PreferenceStore::Use(std::string_view key) const {
     if (!m_used.contains(key)) m_used.emplace(key);
 }
 
-int PreferenceStore::RankOf(const std::string& key) const {
-    return m_used.contains(key) ? 2 : IsDeclared(key) ? 1 : 0;
+// A damaged copy is kept for the player to look at, and gives way before what the game uses.
+int PreferenceStore::RankOf(std::string_view key) const {
+    std::string_view original = key;
+    while (const std::optional<std::string_view> copied = OriginalOf(original)) original = *copied;
+    const bool isOwn = m_used.contains(original) || IsDeclared(original);
+    if (original != key) return isOwn ? 1 : 0;
+    return m_used.contains(key) ? 2 : isOwn ? 1 : 0;
 }
 
 PreferenceStore& Preferences() {

@@ -2,12 +2,14 @@
 // once; there is nothing to commit.
 //
 // The file is written so that it reads back (platform/storage/within_bound.h). Should the keys that it was
-// found with not fit then, it leaves out first those that the game neither declared nor used in this launch,
-// then those that it declared, and keeps those that it used.
+// found with not fit then, it leaves out first those that are not the game's, then the game's own that this
+// launch has not used, and keeps those that it used. A key is the game's when it is declared or used in this
+// launch, and so is the damaged copy of such a key. What is left out is forgotten.
 #pragma once
 
 #include <functional>
-#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,10 +25,11 @@ public:
 
     PreferenceStore();  // on the engine's save folder
     explicit PreferenceStore(SaveFolder& folder);
+    ~PreferenceStore();
 
-    // A key that the game keeps, or with a final '*' every key that begins so, and their damaged copies. For
-    // keys that are read only now and then; call it as a namespace-scope initializer.
-    static bool Declare(std::string_view keyOrFamily);
+    // A key that the game keeps, for keys that are read only now and then; call it as a namespace-scope
+    // initializer. With `isKept`, the keys that begin with `key` and whose rest it takes.
+    static bool Declare(std::string_view key, std::function<bool(std::string_view rest)> isKept = {});
 
     bool HasKey(std::string_view key) const;
     // A key that holds the other type reads as absent.
@@ -48,12 +51,13 @@ private:
     void Store();
     void Set(std::string_view key, Value value);
     // The key of the copy.
-    std::string KeepCopy(std::string_view key, const Value& value);
+    std::string KeepCopy(std::string_view key, const nlohmann::json& value);
     void Use(std::string_view key) const;
-    int RankOf(const std::string& key) const;
+    int RankOf(std::string_view key) const;
 
     SaveFolder& m_folder;
-    std::map<std::string, Value, std::less<>> m_values;
+    // An object of texts and integers: kept as it is written, so that a save builds nothing but its text.
+    std::unique_ptr<nlohmann::json> m_values;
     mutable std::set<std::string, std::less<>> m_used;  // asked for or set in this launch
 };
 

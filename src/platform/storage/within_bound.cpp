@@ -1,9 +1,7 @@
 #include "platform/storage/within_bound.h"
 
 #include <algorithm>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "platform/storage/outside_text.h"
 
@@ -12,78 +10,181 @@ namespace {
 
 using nlohmann::json;
 
-struct TooLong {};
+constexpr auto kReplaceInvalid = json::error_handler_t::replace;
 
-// Collects what the serializer writes, and gives up once there is more than it may hold.
-class BoundedOutput : public nlohmann::detail::output_adapter_protocol<char> {
-public:
-    BoundedOutput(std::string& text, std::size_t most) : m_text(text), m_most(most) {}
-
-    void write_character(char c) override { write_characters(&c, 1); }
-    void write_characters(const char* characters, std::size_t length) override {
-        if (length > m_most - m_text.size()) throw TooLong();
-        m_text.append(characters, length);
-    }
-
-private:
-    std::string& m_text;
-    std::size_t m_most;
+// The lengths of a value's text, compact and indented, when it stands `depth` indents deep. These follow
+// the layout that dump() documents: compact, `{"a":1,"b":[2]}`; indented, each member or entry on a line of
+// its own, `"a": 1`, and an empty list or object as `[]` or `{}` in both.
+struct Lengths {
+    std::size_t compact = 0;
+    std::size_t indented = 0;
 };
 
-// Past the bound, any length will do.
-std::size_t CompactLength(const json& tree) {
-    const std::optional<std::string> text = DumpWithin(tree, -1, kLargestFile);
-    return text ? text->size() : kLargestFile + 1;
+std::size_t DigitsOf(std::uint64_t value) {
+    std::size_t digits = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// The length of a code point's UTF-8 sequence that begins at `text`, or 0 where none begins there: the
+// well-formed sequences of the Unicode standard, which dump() writes as they are.
+std::size_t SequenceAt(std::string_view text) {
+    const auto byte = [&text](std::size_t n) { return static_cast<unsigned char>(text[n]); };
+    const auto follows = [&](std::size_t n, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return n < text.size() && byte(n) >= low && byte(n) <= high;
+    };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                            : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                           : follows(1);
+        return second && follows(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0   ? follows(1, 0x90)
+                            : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                           : follows(1);
+        return second && follows(2) && follows(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// With its quotes. Only a text that is not UTF-8 is dumped to be measured, since how much of it is replaced
+// is the serializer's to say; the game writes none, and none that it reads gets past the parser.
+std::size_t QuotedLength(std::string_view text) {
+    std::size_t length = 2;
+    for (std::size_t n = 0; n < text.size();) {
+        const auto c = static_cast<unsigned char>(text[n]);
+        if (c >= 0x80) {
+            const std::size_t sequence = SequenceAt(text.substr(n));
+            if (sequence == 0) return json(std::string(text)).dump(-1, ' ', false, kReplaceInvalid).size();
+            length += sequence;
+            n += sequence;
+            continue;
+        }
+        switch (c) {
+            case '"':
+            case '\\':
+            case '\b':
+            case '\f':
+            case '\n':
+            case '\r':
+            case '\t': length += 2; break;
+            default: length += c < 0x20 ? 6 : 1;  // \u00XX
+        }
+        ++n;
+    }
+    return length;
+}
+
+// A container of `count` members or entries, each of whose own lengths are summed in `inner`. `perMember` is
+// what indenting adds to each besides the indent: the space after the colon of a member.
+Lengths ContainerLengths(std::size_t count, Lengths inner, std::size_t indent, std::size_t depth,
+                         std::size_t perMember) {
+    if (count == 0) return {2, 2};
+    // Compact: the brackets and a comma between each two. Indented: a line break after the opening
+    // bracket, each on its line one indent deeper with a comma and a break between each two, then a break
+    // and the closing bracket at this depth.
+    return {2 + inner.compact + (count - 1), 2 + inner.indented + count * (indent * (depth + 1) + perMember) +
+                                                 (count - 1) * 2 + 1 + indent * depth};
+}
+
+Lengths LengthsOf(const json& value, std::size_t indent, std::size_t depth) {
+    std::size_t plain = 0;
+    switch (value.type()) {
+        case json::value_t::object: {
+            Lengths inner;
+            for (const auto& [name, member] : value.items()) {
+                const Lengths lengths = LengthsOf(member, indent, depth + 1);
+                const std::size_t named = QuotedLength(name) + 1;  // and the colon
+                inner.compact += named + lengths.compact;
+                inner.indented += named + lengths.indented;
+            }
+            return ContainerLengths(value.size(), inner, indent, depth, 1);
+        }
+        case json::value_t::array: {
+            Lengths inner;
+            for (const json& entry : value) {
+                const Lengths lengths = LengthsOf(entry, indent, depth + 1);
+                inner.compact += lengths.compact;
+                inner.indented += lengths.indented;
+            }
+            return ContainerLengths(value.size(), inner, indent, depth, 0);
+        }
+        case json::value_t::string: plain = QuotedLength(value.get_ref<const json::string_t&>()); break;
+        case json::value_t::number_integer: {
+            const auto number = value.get<std::int64_t>();
+            plain = number < 0 ? 1 + DigitsOf(0 - static_cast<std::uint64_t>(number))
+                               : DigitsOf(static_cast<std::uint64_t>(number));
+            break;
+        }
+        case json::value_t::number_unsigned: plain = DigitsOf(value.get<std::uint64_t>()); break;
+        case json::value_t::boolean: plain = value.get<bool>() ? 4 : 5; break;
+        case json::value_t::null:
+        case json::value_t::discarded: plain = 4; break;
+        default:  // a fraction or bytes, which none of the game's files hold
+            plain = value.dump(-1, ' ', false, kReplaceInvalid).size();
+    }
+    return {plain, plain};
+}
+
+std::size_t Unsigned(int indent) {
+    return static_cast<std::size_t>(std::max(indent, 0));
 }
 
 }  // namespace
 
-std::optional<std::string> DumpWithin(const json& tree, int indent, std::size_t most) {
-    std::string text;
-    nlohmann::detail::serializer<json> serializer(std::make_shared<BoundedOutput>(text, most), ' ',
-                                                  json::error_handler_t::replace);
-    try {
-        serializer.dump(tree, indent >= 0, false, static_cast<unsigned>(std::max(indent, 0)));
-    } catch (const TooLong&) {
-        return std::nullopt;
-    }
-    return text;
+std::size_t DumpedLength(const json& tree, int indent) {
+    const Lengths lengths = LengthsOf(tree, Unsigned(indent), 0);
+    return indent >= 0 ? lengths.indented : lengths.compact;
 }
 
-std::string FitObjectWithin(const json& object, int indent, std::string_view end,
-                            const std::function<int(const std::string& name)>& rank) {
-    if (end.size() <= kLargestFile) {
-        if (std::optional<std::string> usual = DumpWithin(object, indent, kLargestFile - end.size())) {
-            return usual->append(end);
-        }
+FittedObject FitObjectWithin(json& object, int indent, std::string_view end,
+                             const std::function<int(const std::string& name)>& rank) {
+    // One walk measures the whole text in both forms, and each member compact, with its comma.
+    std::vector<std::size_t> compactLengths;
+    compactLengths.reserve(object.size());
+    Lengths inner;
+    for (const auto& [name, value] : object.items()) {
+        const Lengths lengths = LengthsOf(value, Unsigned(indent), 1);
+        const std::size_t named = QuotedLength(name) + 1;
+        inner.compact += named + lengths.compact;
+        inner.indented += named + lengths.indented;
+        compactLengths.push_back(named + lengths.compact + 1);
     }
-    if (std::optional<std::string> compact = DumpWithin(object, -1, kLargestFile)) return *compact;
+    const Lengths whole = ContainerLengths(object.size(), inner, Unsigned(indent), 0, 1);
+    if (whole.indented + end.size() <= kLargestFile) {
+        return {object.dump(indent, ' ', false, kReplaceInvalid).append(end), {}};
+    }
+    if (whole.compact <= kLargestFile) return {object.dump(-1, ' ', false, kReplaceInvalid), {}};
 
-    // Compact, an object takes its braces and each member `"name":value` and a comma, less one comma.
     struct Member {
         const std::string* name;
         std::size_t place;
-        std::size_t length;
         int rank;
     };
     std::vector<Member> members;
-    std::size_t total = 1;
-    for (const auto& [name, value] : object.items()) {
-        const std::size_t length = CompactLength(json(name)) + CompactLength(value) + 2;
-        members.push_back({&name, members.size(), length, rank(name)});
-        total += length;
-    }
+    members.reserve(object.size());
+    for (const auto& [name, value] : object.items()) members.push_back({&name, members.size(), rank(name)});
     std::ranges::sort(members, [](const Member& a, const Member& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.place > b.place;
     });
-    const int highest = members.empty() ? 0 : std::ranges::max(members, {}, &Member::rank).rank;
-    json kept = object;
+    const int highest = members.empty() ? 0 : members.back().rank;
+    // Counting a comma for every member, the text fits when this is at most one past the bound.
+    std::size_t total = whole.compact + 1;
+    std::vector<std::string> leftOut;
     for (const Member& member : members) {
-        if (total <= kLargestFile || member.rank == highest) break;
-        kept.erase(*member.name);
-        total -= member.length;
+        if (total <= kLargestFile + 1 || member.rank == highest) break;
+        leftOut.push_back(*member.name);
+        total -= compactLengths[member.place];
     }
-    return kept.dump(-1, ' ', false, json::error_handler_t::replace);
+    for (const std::string& name : leftOut) object.erase(name);
+    return {object.dump(-1, ' ', false, kReplaceInvalid), std::move(leftOut)};
 }
 
 }  // namespace gravelark
