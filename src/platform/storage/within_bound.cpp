@@ -90,8 +90,9 @@ Lengths ContainerLengths(std::size_t count, Lengths inner, std::size_t indent, s
     // Compact: the brackets and a comma between each two. Indented: a line break after the opening
     // bracket, each on its line one indent deeper with a comma and a break between each two, then a break
     // and the closing bracket at this depth.
+    const std::size_t breaks = 1 + (count - 1) + 1;
     return {2 + inner.compact + (count - 1), 2 + inner.indented + count * (indent * (depth + 1) + perMember) +
-                                                 (count - 1) * 2 + 1 + indent * depth};
+                                                 (count - 1) + breaks + indent * depth};
 }
 
 Lengths LengthsOf(const json& value, std::size_t indent, std::size_t depth) {
