@@ -1,0 +1,300 @@
+// The files that the game reads and writes back, filled by someone else to just within what it reads: after
+// a change in play they must still read back, keep what the player has, and none may be set aside.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "data/config/data_config_mrg.h"
+#include "data/profile/local_player_profile.h"
+#include "data/profile/user_data.h"
+#include "platform/clients/deployment.h"
+#include "platform/clients/games_client.h"
+#include "platform/clients/notification_scheduler.h"
+#include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
+#include "platform/storage/preference_store.h"
+#include "services/push_notification_manager.h"
+#include "support/headless_player.h"
+
+namespace gravelark {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string FileIn(const HeadlessPlayer& player, std::string_view name) {
+    return player.SavePath() + "/" + std::string(name);
+}
+
+std::vector<std::string> SetAside(const HeadlessPlayer& player) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(player.SavePath())) {
+        if (entry.path().string().find(".damaged") != std::string::npos) names.push_back(entry.path());
+    }
+    return names;
+}
+
+// An object whose first members are `head`, followed by as many of `member(n)` as fit within `length`.
+std::string Filled(const std::string& head, const std::function<std::string(int)>& member,
+                   std::size_t length) {
+    std::string text = "{" + head;
+    for (int n = 0;; ++n) {
+        const std::string next = (text.size() > 1 ? "," : "") + member(n);
+        if (text.size() + next.size() + 1 > length) break;
+        text += next;
+    }
+    return text + "}";
+}
+
+std::string Nested(int depth) {
+    return std::string(depth, '[') + "0" + std::string(depth, ']');
+}
+
+int BestScore(HeadlessPlayer& player, const std::string& board) {
+    GamesClient::Get().SignIn([](bool) {});
+    player.Frames(2);
+    int best = -1;
+    GamesClient::Get().LoadTopScores(board, 1, [&best](const LeaderboardScoreData& data) {
+        if (data.playerScore) best = static_cast<int>(data.playerScore->value);
+    });
+    player.Frames(2);
+    return best;
+}
+
+struct Case {
+    std::string_view file;
+    std::size_t length;
+    // Of the rest of the object, after the player's own members.
+    std::function<std::string(int)> member;
+    std::function<void(HeadlessPlayer&)> play;
+    std::function<void(HeadlessPlayer&)> check;
+};
+
+TEST(RewrittenSaves, AFileJustWithinTheBoundReadsBackAfterPlayAndKeepsWhatThePlayerHas) {
+    const auto padding = [](int n) { return fmt::format(R"("pad{:07}":0)", n); };
+    const auto addGold = [](HeadlessPlayer&) {
+        GameData().AddGold(1000);
+        LocalPlayerProfile::Instance()->SaveCommonData(true);
+    };
+    const auto goldIsKept = [](HeadlessPlayer&) { EXPECT_EQ(GameData().gold(), 1777); };
+    const auto reportScore = [](HeadlessPlayer& player) {
+        GamesClient::Get().SignIn([](bool) {});
+        player.Frames(2);
+        GamesClient::Get().ReportScore("best", 4242, [](bool accepted) { EXPECT_TRUE(accepted); });
+        player.Frames(2);
+    };
+    const Case cases[] = {
+        // Compact again, it keeps every member.
+        {PreferenceStore::kFileName, 1'800'000, padding, addGold,
+         [&](HeadlessPlayer& player) {
+             goldIsKept(player);
+             EXPECT_TRUE(Preferences().HasKey("pad0000000"));
+             EXPECT_TRUE(Preferences().HasKey("pad0099999"));
+         }},
+        // Even compact it would not fit with the new gold, and members that the game does not know give way.
+        {PreferenceStore::kFileName, kLargestFile, padding, addGold, goldIsKept},
+        // Indented, the nesting would take some hundred times the bound.
+        {"leaderboard.json", kLargestFile,
+         [](int n) {
+             return n % 2 ? fmt::format(R"("board{}":{})", n, n)
+                          : fmt::format(R"("deep{}":{})", n, Nested(62));
+         },
+         reportScore, [](HeadlessPlayer& player) { EXPECT_EQ(BestScore(player, "best"), 4242); }},
+        {kPendingRemindersFile, kLargestFile,
+         [](int n) {
+             return fmt::format(R"("{}":{{"due":"2024-03-20T12:00:00Z","title":"Gravelark","text":"{}"}})",
+                                100 + n, n);
+         },
+         [](HeadlessPlayer& player) {
+             PushNotificationManager::Instance()->initNotification();
+             player.Pause();
+         },
+         [](HeadlessPlayer& player) {
+             json pending;
+             ASSERT_TRUE(ParseJson(ReadTextFile(FileIn(player, kPendingRemindersFile)).value(), pending));
+             EXPECT_EQ(pending.at("7").at("title"), "Gravelark");
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.file << ", " << test.length << " bytes");
+        HeadlessPlayer player;
+        GameData().SetGold(777);
+        LocalPlayerProfile::Instance()->SaveCommonData(true);
+        player.Quit();
+
+        // Keeps the game's own members, and fills the rest.
+        json own;
+        ASSERT_TRUE(ParseJson(ReadTextFile(FileIn(player, test.file)).value_or("{}"), own));
+        std::string head = own.dump();
+        head = head.substr(1, head.size() - 2);
+        const std::string filled = Filled(head, test.member, test.length);
+        ASSERT_LE(filled.size(), kLargestFile);
+        ASSERT_GT(filled.size(), test.length - 200);
+        ASSERT_FALSE(WriteTextFile(FileIn(player, test.file), filled));
+
+        player.Relaunch();
+        GameData();
+        test.play(player);
+        player.Relaunch();
+        GameData();
+        test.check(player);
+        player.Quit();
+        EXPECT_THAT(SetAside(player), testing::IsEmpty());
+        EXPECT_LE(fs::file_size(FileIn(player, test.file)), kLargestFile);
+    }
+}
+
+// An object of `head`, then the members of `member(n, 0)` in turn, and last `member(n, extra)`, whose name
+// is `extra` characters longer, so that the text is exactly `length` bytes.
+std::string ExactlyFilled(const std::string& head, const std::function<std::string(int, int)>& member,
+                          std::size_t length) {
+    std::string text = "{" + head;
+    const std::size_t room = 2 * member(0, 0).size() + 2;
+    int n = 0;
+    for (;; ++n) {
+        const std::string next = "," + member(n, 0);
+        if (text.size() + next.size() + 1 + room > length) break;
+        text += next;
+    }
+    const std::size_t plain = 1 + member(n, 0).size();
+    return text + "," + member(n, static_cast<int>(length - text.size() - 1 - plain)) + "}";
+}
+
+std::set<std::string> NamesIn(const HeadlessPlayer& player, std::string_view file) {
+    json tree;
+    EXPECT_TRUE(ParseJson(ReadTextFile(FileIn(player, file)).value_or("{}"), tree));
+    std::set<std::string> names;
+    for (const auto& [name, value] : tree.items()) names.insert(name);
+    return names;
+}
+
+// Members named as the game names its own, but that it could not have written, placed both before and
+// after the game's own members. The game's own are both used in the launch that fits the file and not
+// used; more must give way than the strangers after them.
+struct GiveWay {
+    std::string_view file;
+    std::string head;  // the game's members, and the strangers after them
+    std::set<std::string> own;
+    std::function<std::string(int, int)> strangerBefore;
+    std::function<void(HeadlessPlayer&)> play;
+    std::function<void(HeadlessPlayer&)> check;
+};
+
+TEST(RewrittenSaves, AtTheBoundStrangersGiveWayAndTheGamesOwnStayWhetherUsedOrNot) {
+    HeadlessPlayer first;
+    const std::string group = std::to_string(DataConfigMrg::Instance()->questConfigs().front().IdGroup);
+    const std::string board = Deployment().Text("/leaderboard/id");
+    first.Quit();
+    const auto reminder = [](const std::string& id, std::string_view text) {
+        return fmt::format(R"("{}":{{"due":"2030-01-01T00:00:00Z","title":"Gravelark","text":"{}"}})", id,
+                           text);
+    };
+    std::string pending;
+    for (int id = 2; id <= PushNotificationManager::NOTIFICATION_DAYS; ++id) {
+        pending += reminder(std::to_string(id), "still pending") + ",";
+    }
+    // Strangers that are spelt as a damaged copy of one of the game's keys, or as a quest group's flag.
+    const auto prefsCase = [&group](std::function<std::string(int, int)> strangerBefore) {
+        return GiveWay{
+            PreferenceStore::kFileName,
+            // The record of a player who has only just begun: the launch writes it out whole.
+            fmt::format(R"("{}":"{{\"gold\":777,\"hasDoneTutorial\":true}}","questGroupDone_{}":1,)"
+                        R"("commonData.damaged":"kept","questGroupDone_x0":1,"questGroupDone_x1":1)",
+                        UserData::kCommonDataKey, group),
+            {std::string(UserData::kCommonDataKey), "questGroupDone_" + group, "commonData.damaged"},
+            std::move(strangerBefore),
+            [](HeadlessPlayer&) {
+                GameData().AddGold(1000);
+                LocalPlayerProfile::Instance()->SaveCommonData(true);
+            },
+            [&group](HeadlessPlayer&) {
+                EXPECT_EQ(GameData().gold(), 1777);
+                EXPECT_EQ(Preferences().GetInt("questGroupDone_" + group), 1);
+                EXPECT_EQ(Preferences().GetString("commonData.damaged"), "kept");
+            }};
+    };
+    const GiveWay cases[] = {
+        prefsCase([](int n, int extra) {
+            return fmt::format(R"("ALLOW_NOTIFICATION.damaged{:07}{}":0)", n, std::string(extra, 'x'));
+        }),
+        prefsCase([](int n, int extra) {
+            return fmt::format(R"("questGroupDone_0{:07}{}":1)", n, std::string(extra, '0'));
+        }),
+        {"leaderboard.json",
+         fmt::format(R"("{}":999,"zz":1)", board),
+         {board, "best"},
+         [](int n, int extra) { return fmt::format(R"("a{:07}{}":{})", n, std::string(extra, 'x'), n); },
+         [](HeadlessPlayer& player) {
+             GamesClient::Get().SignIn([](bool) {});
+             player.Frames(2);
+             GamesClient::Get().ReportScore("best", 4242, [](bool) {});
+             player.Frames(2);
+         },
+         [&board](HeadlessPlayer& player) {
+             EXPECT_EQ(BestScore(player, "best"), 4242);
+             EXPECT_EQ(BestScore(player, board), 999);
+         }},
+        {kPendingRemindersFile,
+         pending + R"("8":{"due":""})",
+         {"1", "2", "3", "4", "5", "6", "7"},
+         [&reminder](int n, int extra) {
+             return reminder(fmt::format("1{:07}{}", n, std::string(extra, '0')), "not the game's");
+         },
+         [](HeadlessPlayer&) {
+             NotificationScheduler::Get().Schedule(
+                 {.id = 1, .delayMs = 1000, .title = "Gravelark", .text = "new"});
+         },
+         [](HeadlessPlayer& player) {
+             json pending;
+             ASSERT_TRUE(ParseJson(ReadTextFile(FileIn(player, kPendingRemindersFile)).value(), pending));
+             EXPECT_EQ(pending.at("1").at("text"), "new");
+             EXPECT_EQ(pending.at("7").at("text"), "still pending");
+         }},
+    };
+    for (const GiveWay& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.file << ", strangers such as " << test.strangerBefore(0, 0));
+        HeadlessPlayer player;
+        player.Quit();
+        const std::string filled = ExactlyFilled(test.head, test.strangerBefore, kLargestFile);
+        ASSERT_EQ(filled.size(), kLargestFile);
+        ASSERT_FALSE(WriteTextFile(FileIn(player, test.file), filled));
+        const std::set<std::string> before = NamesIn(player, test.file);
+
+        player.Relaunch();
+        GameData();
+        test.play(player);
+        player.Quit();
+        const std::set<std::string> after = NamesIn(player, test.file);
+        for (const std::string& name : test.own) EXPECT_TRUE(after.contains(name)) << name;
+        std::vector<std::string> strangersGone;
+        std::ranges::set_difference(before, after, std::back_inserter(strangersGone));
+        EXPECT_THAT(strangersGone, testing::Not(testing::IsEmpty()));
+        EXPECT_LE(fs::file_size(FileIn(player, test.file)), kLargestFile);
+
+        player.Relaunch();
+        GameData();
+        test.check(player);
+        player.Quit();
+        EXPECT_THAT(SetAside(player), testing::IsEmpty());
+    }
+}
+
+TEST(RewrittenSaves, OrdinarySavesAreWrittenAsTheyWereByteForByte) {
+    HeadlessPlayer player;
+    Preferences().SetInt("count", 1);
+    Preferences().SetString("name", "a \"b\"");
+    GamesClient::Get().SignIn([](bool) {});
+    player.Frames(2);
+    GamesClient::Get().ReportScore("best", 42, [](bool) {});
+    player.Quit();
+    EXPECT_EQ(ReadTextFile(FileIn(player, PreferenceStore::kFileName)),
+              "{\n  \"count\": 1,\n  \"name\": \"a \\\"b\\\"\"\n}\n");
+    EXPECT_EQ(ReadTextFile(FileIn(player, "leaderboard.json")), "{\n  \"best\": 42\n}");
+}
+
+}  // namespace
+}  // namespace gravelark
