@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 
 #include "platform/storage/outside_text.h"
+#include "support/raw_reply_server.h"
 
 namespace gravelark {
 namespace {
@@ -20,6 +22,16 @@ protected:
         server.Get("/moved", [](auto&, auto& reply) { reply.set_redirect("/ping"); });
         server.Get(R"(/long/(\d+))", [](const httplib::Request& request, auto& reply) {
             reply.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+        });
+        server.Get(R"(/chunked/(\d+))", [](const httplib::Request& request, auto& reply) {
+            const std::size_t length = std::stoul(request.matches[1]);
+            reply.set_chunked_content_provider("text/plain", [length](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(1000, 'x');
+                for (std::size_t sent = 0; sent < length; sent += chunk.size())
+                    if (!sink.write(chunk.data(), std::min(chunk.size(), length - sent))) return false;
+                sink.done();
+                return true;
+            });
         });
         server.Get("/slow", [this](auto&, auto&) { released.wait(); });
         server.Post("/form", [](const httplib::Request& request, auto& reply) {
@@ -58,10 +70,29 @@ TEST_F(Http, GetsFollowsRedirectsAndPostsEscapedForms) {
     EXPECT_EQ(Await(client.Post(root + "/form", {{"a", "x&b=y z"}, {"b", "+%"}})).text, "x&b=y z|+%");
 }
 
+// However the reply marks where it ends: by its length, in chunks, or by closing the connection.
 TEST_F(Http, DropsAReplyLongerThanTheBound) {
-    EXPECT_EQ(Await(client.Get(root + "/long/" + std::to_string(kLongestReply))).text.size(), kLongestReply);
-    const HttpResponse tooLong = Await(client.Get(root + "/long/" + std::to_string(kLongestReply + 1)));
-    EXPECT_NE(tooLong.error, "");
+    for (const std::size_t length : {kLongestReply, kLongestReply + 1}) {
+        const std::string body(length, 'x');
+        const RawReplyServer old("HTTP/1.0 200 OK\r\n\r\n" + body);
+        const RawReplyServer closing("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body);
+        const std::pair<const char*, std::string> replies[] = {
+            {"with its length", root + "/long/" + std::to_string(length)},
+            {"in chunks", root + "/chunked/" + std::to_string(length)},
+            {"to the close, HTTP/1.0", old.Url()},
+            {"to the close, Connection: close", closing.Url()},
+        };
+        for (const auto& [framing, url] : replies) {
+            const HttpResponse response = Await(client.Get(url));
+            if (length == kLongestReply) {
+                EXPECT_EQ(response.error, "") << framing;
+                EXPECT_EQ(response.text.size(), length) << framing;
+            } else {
+                EXPECT_TRUE(response.IsNetworkError()) << framing << " of " << length << " bytes";
+                EXPECT_NE(response.error, "") << framing << " of " << length << " bytes";
+            }
+        }
+    }
 }
 
 TEST_F(Http, TellsARefusalFromNoAnswer) {
