@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "data/profile/local_player_profile.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
 #include "support/headless_player.h"
 
@@ -135,6 +137,32 @@ TEST(Profile, LoadingRepairsArraysAndBirdsAndBalancesNeverWrap) {
 
     data.AddGold(100);
     EXPECT_EQ(data.gold(), 2'147'483'647);
+}
+
+TEST(Profile, ARecordThatAloneFillsTheFileIsCutToItsSizesAndWhatIsEarnedLaterIsKept) {
+    HeadlessPlayer player;
+    player.Quit();
+    const std::string path = player.SavePath() + "/" + std::string(PreferenceStore::kFileName);
+    json common{{"version", 2}, {"gold", 777}, {"hasDoneTutorial", true}, {"selectThemes", json::array()}};
+    const auto file = [&common] { return json{{"commonData", common.dump()}}.dump(2) + "\n"; };
+    const std::size_t themes = (kLargestFile - file().size()) / std::string_view("true,").size();
+    common["selectThemes"] = std::vector<bool>(themes, true);
+    ASSERT_LE(file().size(), kLargestFile);
+    ASSERT_GT(file().size(), kLargestFile - 200);
+    ASSERT_FALSE(WriteTextFile(path, file()));
+
+    player.Relaunch();
+    EXPECT_EQ(GameData().gold(), 777);
+    GameData().AddGold(1000);
+    LocalPlayerProfile::Instance()->SaveCommonData(true);
+    player.Relaunch();
+    EXPECT_EQ(GameData().gold(), 1777);
+    EXPECT_TRUE(GameData().HasDoneTutorial());
+    ASSERT_TRUE(GameData().selectThemes());
+    EXPECT_EQ(GameData().selectThemes()->size(), 100);
+    EXPECT_EQ(std::ranges::count(*GameData().selectThemes(), true), 100);
+    player.Quit();
+    EXPECT_LT(std::filesystem::file_size(path), kLargestFile / 10);
 }
 
 }  // namespace

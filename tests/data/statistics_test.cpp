@@ -41,7 +41,7 @@ LocalStatisticsTracker& TrackerIn(SaveFormat format) {
     return TrackerWith([format](LocalStatisticsTracker& tracker) { tracker.format = format; });
 }
 
-// Every number differs from a fresh record's and from the others, and every list is one longer.
+// Every number differs from a fresh record's and from the others, and every list ends with the lowest int.
 statistics::TrackingData EveryMemberSet() {
     json tree = json::parse(statistics::TrackingData().ToJson());
     int next = 0;
@@ -54,7 +54,7 @@ statistics::TrackingData EveryMemberSet() {
                 inner = next % 2 == 0 ? next : -next;
             }
         }
-        if (value.is_array()) value.push_back(std::numeric_limits<int>::min());
+        if (value.is_array()) value.back() = std::numeric_limits<int>::min();
     };
     set(tree);
     tree["playerData"]["lastPlayTime"] = "2024-02-29T23:59:59.1234567Z";
@@ -299,6 +299,46 @@ TEST(Statistics, AFileFarLargerThanAnyThatTheGameWritesIsSetAsideUnreadAndCostsN
             std::error_code error;
             EXPECT_EQ(std::filesystem::file_size(FilePath(player) + ".damaged", error) == length, !isWithin);
         }
+    }
+}
+
+// The file is filled by one list, of counts each written "1e9" and written back in ten digits.
+TEST(Statistics, AListThatFillsTheFileIsCutToItsLengthAndWhatIsCountedLaterIsKept) {
+    const struct {
+        const char* list;
+        std::size_t length;
+    } cases[] = {
+        {"/luckySpinData/amoutRecieveGift", 7}, {"/ingameData/numberApperBonusTime", 11},
+        {"/dialyMissionData/eatHumanTime", 11}, {"/dialyMissionData/flipVehicleTime", 11},
+        {"/dialyMissionData/flipCarTime", 11},  {"/dialyMissionData/flipBusTime", 11},
+        {"/dialyMissionData/flipTankTime", 11}, {"/dialyMissionData/collectCoinTime", 11},
+        {"/dialyMissionData/destroyBom", 11},
+    };
+    for (const auto& [list, length] : cases) {
+        SCOPED_TRACE(list);
+        const json::json_pointer pointer(list);
+        json record = json::parse(statistics::TrackingData().ToJson());
+        record["playerData"]["numberOfPlayTime"] = 5;
+        record["dialyMissionData"]["collectOnDateOfYear"] = 75;
+        record[pointer] = "counts";
+        std::string file = record.dump();
+        std::string written = "[1e9";
+        while (file.size() + written.size() + 4 <= kLargestFile) written += ",1e9";
+        file.replace(file.find(R"("counts")"), 8, written + "]");
+        ASSERT_LE(file.size(), kLargestFile);
+        ASSERT_GT(file.size(), kLargestFile - 16);
+
+        HeadlessPlayer player;
+        ASSERT_FALSE(WriteTextFile(FilePath(player), file));
+        Tracker().Load();
+        const json counts = json::parse(Tracker().trackingData().ToJson())[pointer];
+        EXPECT_EQ(counts.size(), length);
+        EXPECT_EQ(counts.front(), 1'000'000'000);
+        Tracker().Save();
+        player.Relaunch();
+        Tracker().Load();
+        EXPECT_EQ(Tracker().trackingData().playerData.numberOfPlayTime, 7);
+        EXPECT_FALSE(ReadTextFile(FilePath(player) + ".damaged"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 
@@ -10,6 +12,8 @@
 #include "frontend/meta/slot_mission.h"
 #include "platform/clients/product_catalogue.h"
 #include "platform/scene/resources.h"
+#include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
 #include "support/game/app_player.h"
 #include "support/game/bot.h"
@@ -23,6 +27,22 @@ constexpr char kShortMissions[] =
     "MISSION_2,1,0,2,3,150,0,Eat %nb01 people\n"
     "MISSION_47,1,1,3,3,250,0,Collect %nb01 coins in one run\n"
     "MISSION_11,1,2,4,4,3,1,Collect %nb01 coins\n";
+
+// A saved list of `first` and then of as many of `entry(n)` as fit within `room` as a string of the
+// preference file.
+std::string SavedList(const std::string& first, const std::function<std::string(int)>& entry,
+                      std::size_t room) {
+    const auto escaped = [](std::string_view text) { return text.size() + std::ranges::count(text, '"'); };
+    std::string list = R"({"missionLst":{"mis":[)" + first;
+    std::size_t length = escaped(list) + escaped("]}}");
+    for (int n = 0;; ++n) {
+        const std::string next = (list.ends_with('[') ? "" : ",") + entry(n);
+        if (length + escaped(next) > room) break;
+        length += escaped(next);
+        list += next;
+    }
+    return list + "]}}";
+}
 
 class Missions : public testing::Test {
 protected:
@@ -181,6 +201,72 @@ TEST_F(Missions, ASavedListReplacesTheTableAndAnUnlistedIdIsDrawnAnew) {
 
     for (const char* text : {"", "[]", "{}", R"({"missionLst": {}})", R"({"missionLst": {"mis": [3]}})"}) {
         EXPECT_FALSE(MissionData::FromJson(text)) << text;
+    }
+}
+
+// Lists written elsewhere, which take most of the preference file, or would be many times its bound once each
+// entry is written back with all its members.
+TEST_F(Missions, ASavedListKeepsTheFirstEntryOfEachIdWithinABoundAndWhatIsEarnedLaterIsKept) {
+    const struct {
+        std::string first;
+        std::function<std::string(int)> entry;
+        std::size_t room;
+        std::size_t kept;  // 0 for any number
+        int firstId;
+        int reward;
+    } cases[] = {
+        {"", [](int) { return "{}"; }, 300'000, 1, 0, 0},
+        {R"({"Id":2,"slot":0,"reward":1})", [](int) { return R"({"Id":2,"slot":0,"reward":2})"; },
+         kLargestFile, 1, 2, 1},
+        {"", [](int n) { return fmt::format(R"({{"Id":{}}})", n); }, kLargestFile, 0, 0, 0},
+        {R"({"Id":2,"FormatText":")" + std::string(1'900'000, 'x') + R"("})",
+         [](int) { return R"({"Id":47,"reward":5})"; }, kLargestFile, 1, 47, 5},
+        // Unusable, for the table's list.
+        {"7", [](int) { return "{}"; }, kLargestFile, 0, 190, 0},
+    };
+    Launch();
+    const std::string path = player.SavePath() + "/" + std::string(PreferenceStore::kFileName);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.entry(1) << " after " << test.first.substr(0, 40));
+        player.Quit();
+        nlohmann::json file = nlohmann::json::parse(ReadTextFile(path).value());
+        file["KEY_MS"] = "";
+        const std::size_t room = std::min(test.room, kLargestFile - file.dump(2).size() - 64);
+        file["KEY_MS"] = SavedList(test.first, test.entry, room);
+        const std::string text = file.dump(2) + "\n";
+        ASSERT_LE(text.size(), kLargestFile);
+        ASSERT_FALSE(WriteTextFile(path, text));
+
+        player.Relaunch();
+        Launch();
+        const std::span<Mission> kept = MissionDataManager::Instance()->missions();
+        if (test.kept) {
+            EXPECT_EQ(kept.size(), test.kept);
+        }
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept[0].Id, test.firstId);
+        EXPECT_EQ(kept[0].reward, test.reward);
+        const std::size_t count = kept.size();
+        const int gold = GameData().gold();
+        const auto earn = [] {
+            GameData().AddGold(1000);
+            LocalPlayerProfile::Instance()->SaveCommonData(true);
+        };
+        earn();
+        player.Quit();
+        EXPECT_LT(std::filesystem::file_size(path), kLargestFile / 10);
+
+        // Written back with all the members of each entry.
+        player.Relaunch();
+        Launch();
+        EXPECT_EQ(MissionDataManager::Instance()->missions().size(), count);
+        MissionDataManager::Instance()->SaveMissionData();
+        earn();
+        player.Relaunch();
+        Launch();
+        EXPECT_EQ(GameData().gold(), gold + 2000);
+        player.Quit();
+        EXPECT_LT(std::filesystem::file_size(path), kLargestFile / 10);
     }
 }
 

@@ -38,6 +38,8 @@ void UserData::Verify() {
     CorrectArray(common.ownedHats, MAX_HAT, false);
     CorrectArray(common.equippedHats, MAX_HAT, false);
     CorrectArray(common.ownedThemes, MAX_THEME, false);
+    // Nothing reads it, and a record that never had it goes on without it.
+    if (common.selectThemes) CorrectArray(*common.selectThemes, MAX_THEME, false);
     CorrectArray(common.watchAdsTimeOfHat, MAX_HAT, 0);
     CorrectArray(common.currentMission, kDailyMissionSlots, -1);
     CorrectArray(common.currentProcess, kDailyMissionSlots, -1);

@@ -18,7 +18,8 @@ public:
 
     // Reads both records from the preference store. One that cannot be used starts fresh.
     void Load();
-    // Brings the arrays to their sizes and unequips birds that are not owned.
+    // Brings the arrays to their sizes, so that no saved record outgrows the preference file, and unequips
+    // birds that are not owned.
     void Verify();
 
     CommonData& commonData() { return m_commonData; }

@@ -10,7 +10,8 @@
 
 namespace gravelark::statistics {
 
-// One count for each BonusType. A list from a foreign file may be shorter; what it lacks counts as 0.
+// One count for each BonusType. A list from a foreign file may be shorter, and what it lacks counts as 0; a
+// longer one is cut when the statistics are read.
 struct PerForm : std::vector<int> {
     PerForm() : std::vector<int>(kFormCount) {}
 

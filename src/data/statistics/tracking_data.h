@@ -72,6 +72,7 @@ struct TrackingData {
     void PrintData() const;
 
     std::string ToJson() const;
+    // Both readers cut a list that is longer than the game keeps it.
     static std::optional<TrackingData> FromJson(std::string_view text);
     // For the save-game store.
     void ToTree(nlohmann::ordered_json& tree) const;

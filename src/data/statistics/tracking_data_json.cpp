@@ -69,13 +69,32 @@ void Members(auto& visit, Record<statistics::TrackingData> auto& record) {
 }  // namespace gravelark::json_record
 
 namespace gravelark::statistics {
+namespace {
+
+// Nothing is counted past a list's own length, and whatever lies there would be written back with every save.
+std::optional<TrackingData> Cut(std::optional<TrackingData> data) {
+    if (!data) return data;
+    const auto cut = [](std::vector<int>& list, int length) {
+        if (std::ssize(list) > length) list.resize(length);
+    };
+    cut(data->luckySpinData.amoutRecieveGift, LuckySpinTrack::kPrizeCount);
+    DIALY_MISSON_DATA& day = data->dialyMissionData;
+    for (PerForm* list :
+         {&data->ingameData.numberApperBonusTime, &day.eatHumanTime, &day.flipVehicleTime, &day.flipCarTime,
+          &day.flipBusTime, &day.flipTankTime, &day.collectCoinTime, &day.destroyBom}) {
+        cut(*list, kFormCount);
+    }
+    return data;
+}
+
+}  // namespace
 
 std::string TrackingData::ToJson() const {
     return json_record::ToText(*this);
 }
 
 std::optional<TrackingData> TrackingData::FromJson(std::string_view text) {
-    return json_record::FromText<TrackingData>(text);
+    return Cut(json_record::FromText<TrackingData>(text));
 }
 
 void TrackingData::ToTree(nlohmann::ordered_json& tree) const {
@@ -83,7 +102,7 @@ void TrackingData::ToTree(nlohmann::ordered_json& tree) const {
 }
 
 std::optional<TrackingData> TrackingData::FromTree(const nlohmann::ordered_json& tree) {
-    return json_record::FromTree<TrackingData>(tree);
+    return Cut(json_record::FromTree<TrackingData>(tree));
 }
 
 }  // namespace gravelark::statistics

@@ -1,5 +1,7 @@
 #include "frontend/meta/mission_store.h"
 
+#include <set>
+
 #include "data/config/config_tables.h"
 #include "foundation/json_record.h"
 #include "frontend/meta/mission_manager.h"
@@ -36,6 +38,9 @@ void Members(auto& visit, Record<MissionData> auto& record) {
 namespace {
 
 constexpr float kSecondsBeforePanel = 1;
+// The game's own list holds each mission of the table once, in some 15 KiB. A saved list is kept within this
+// length, so that it can take no great part of the preference file however it was written.
+constexpr std::size_t kLongestList = 64 << 10;
 
 TypeMission TypeMissionOf(std::string_view cell) {
     if (cell == "MULTI") return TypeMission::MULTI;
@@ -109,7 +114,25 @@ std::optional<MissionData> MissionData::FromJson(std::string_view text) {
     const json_record::Json::json_pointer list("/missionLst/mis");
     if (!ParseJson(text, document) || !document.contains(list) || !document.at(list).is_array())
         return std::nullopt;
-    return json_record::FromTree<MissionData>(document);
+    std::optional<MissionData> data = json_record::FromTree<MissionData>(document);
+    if (data) data->KeepWithinBound();
+    return data;
+}
+
+// Only the first entry of an id is ever found, and a later one would only be drawn in its place. Every entry
+// is written back with all its members, so the length is that of the entries as they would be written.
+void MissionData::KeepWithinBound() {
+    std::set<int> ids;
+    std::size_t length = 0;
+    std::vector<Mission> kept;
+    for (Mission& mission : missionLst.mis) {
+        if (!ids.insert(mission.Id).second) continue;
+        const std::size_t written = json_record::ToText(mission).size() + 1;
+        if (length + written > kLongestList) continue;
+        length += written;
+        kept.push_back(std::move(mission));
+    }
+    missionLst.mis = std::move(kept);
 }
 
 namespace {
@@ -118,8 +141,12 @@ const bool kKeyDeclared = PreferenceStore::Declare(MissionDataManager::KEY_MS);
 
 Routine MissionDataManager::waitInit(Action callback) {
     co_await WaitSeconds(0);
-    missionData = MissionData::FromJson(Preferences().GetString(KEY_MS));
+    const std::string saved = Preferences().GetString(KEY_MS);
+    missionData = MissionData::FromJson(saved);
     if (!missionData) missionData = MissionData::Fresh();
+    // Else the text would stay in the preference file for good, read or not: the store keeps what a key in
+    // use holds, and the game writes this key nowhere else.
+    if (saved.size() > kLongestList) Preferences().SetString(KEY_MS, missionData->ToJson());
     if (callback) callback();
 }
 

@@ -37,7 +37,12 @@ struct MissionData {
     static MissionData Fresh();
 
     std::string ToJson() const;
+    // Keeps the first entry of each id, and only as many entries as fit in a few times the length of a list
+    // of the game's own.
     static std::optional<MissionData> FromJson(std::string_view text);
+
+private:
+    void KeepWithinBound();
 };
 
 class MissionDataManager : public Singleton_Template<MissionDataManager> {
