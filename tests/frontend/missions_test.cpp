@@ -214,6 +214,7 @@ TEST_F(Missions, ASavedListKeepsTheFirstEntryOfEachIdWithinABoundAndWhatIsEarned
         std::size_t kept;  // 0 for any number
         int firstId;
         int reward;
+        bool isKeptAside = false;  // as a damaged copy
     } cases[] = {
         {"", [](int) { return "{}"; }, 300'000, 1, 0, 0},
         {R"({"Id":2,"slot":0,"reward":1})", [](int) { return R"({"Id":2,"slot":0,"reward":2})"; },
@@ -221,13 +222,15 @@ TEST_F(Missions, ASavedListKeepsTheFirstEntryOfEachIdWithinABoundAndWhatIsEarned
         {"", [](int n) { return fmt::format(R"({{"Id":{}}})", n); }, kLargestFile, 0, 0, 0},
         {R"({"Id":2,"FormatText":")" + std::string(1'900'000, 'x') + R"("})",
          [](int) { return R"({"Id":47,"reward":5})"; }, kLargestFile, 1, 47, 5},
-        // Unusable, for the table's list.
-        {"7", [](int) { return "{}"; }, kLargestFile, 0, 190, 0},
+        // Unusable, for the table's list: kept aside where the file has room for it, and else given way.
+        {"7", [](int) { return "{}"; }, 100'000, 0, 190, 0, true},
+        {"7", [](int) { return "{}"; }, kLargestFile, 0, 190, 0, false},
     };
     Launch();
     const std::string path = player.SavePath() + "/" + std::string(PreferenceStore::kFileName);
     for (const auto& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.entry(1) << " after " << test.first.substr(0, 40));
+        SCOPED_TRACE(testing::Message() << test.entry(1) << " after " << test.first.substr(0, 40) << " in "
+                                        << test.room);
         player.Quit();
         nlohmann::json file = nlohmann::json::parse(ReadTextFile(path).value());
         file["KEY_MS"] = "";
@@ -253,6 +256,7 @@ TEST_F(Missions, ASavedListKeepsTheFirstEntryOfEachIdWithinABoundAndWhatIsEarned
             LocalPlayerProfile::Instance()->SaveCommonData(true);
         };
         earn();
+        EXPECT_EQ(Preferences().GetString("KEY_MS.damaged") == file["KEY_MS"], test.isKeptAside);
         player.Quit();
         EXPECT_LT(std::filesystem::file_size(path), kLargestFile / 10);
 
