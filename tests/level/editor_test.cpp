@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <variant>
 
@@ -12,11 +14,13 @@
 #include "level/level_loader.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
 #include "platform/ui/scroll_view.h"
 #include "run/objects/human_object.h"
 #include "support/game/editor_player.h"
 #include "support/game/run_player.h"
 #include "support/unreadable_file.h"
+#include "support/window_shapes.h"
 
 namespace gravelark {
 namespace {
@@ -170,35 +174,101 @@ TEST(MapEditor, StartedAnywhereElseItShowsTheShippedLevelsAndSavesTheUsersOwnFor
     PlaySevenPeople(run);
 }
 
-TEST(MapEditor, PassesOverWhatItCannotReadOrHoldsNoLevel) {
+// What a file in the own file's place holds, and how SAVE is to leave it.
+struct InTheWay {
+    std::string what;
+    std::variant<Unreadable, std::string> content;
+    std::string fault;
+};
+
+std::vector<InTheWay> FilesThatHoldNoLevel() {
+    std::string lostBrace = ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
+    lostBrace.erase(lostBrace.rfind('}'));
+    std::vector<InTheWay> cases = {
+        {"a level that lost its closing brace", lostBrace, "is not valid JSON"},
+        {"two binary bytes", "\x01\xff", "is not valid JSON"},
+        {"a height map that is a number", R"({"HeightMap":1111})", "is not a level record"},
+        {"a list", "[1,2]", "is not a level record"},
+        {"an empty object", "{}", "has no HeightMap"},
+        {"only unknown members", R"({"Map":"1111","Other":[1]})", "has no HeightMap"},
+        {"an empty height map", R"({"HeightMap":"","PlacementObjects":[{"MapX":1}]})",
+         "has an empty HeightMap"},
+    };
+    for (const Unreadable kind : kEveryUnreadable) {
+        cases.push_back({NameOf(kind), kind,
+                         kind == Unreadable::TooLong ? "is longer than 2 MiB" : "is not a regular file"});
+    }
+    return cases;
+}
+
+// Puts it at `path`. A pipe is served while `unreadable` lasts.
+void Put(const InTheWay& file, const std::string& path, std::optional<UnreadableFile>& unreadable) {
+    if (const Unreadable* kind = std::get_if<Unreadable>(&file.content)) {
+        unreadable.emplace(*kind, path, LevelOf("1111").ToJson());
+    } else {
+        ASSERT_FALSE(WriteTextFile(path, std::get<std::string>(file.content)));
+    }
+}
+
+// Whether what Put laid at one path lies at `kept` now, byte for byte, or as the same kind of thing.
+void ExpectKept(const InTheWay& file, const std::string& kept) {
+    namespace fs = std::filesystem;
+    const fs::file_status status = fs::symlink_status(kept);
+    const Unreadable* kind = std::get_if<Unreadable>(&file.content);
+    if (!kind) {
+        EXPECT_EQ(ReadTextFile(kept), std::get<std::string>(file.content));
+    } else if (*kind == Unreadable::Pipe) {
+        EXPECT_TRUE(fs::is_fifo(status)) << kept;
+    } else if (*kind == Unreadable::LinkToZeros) {
+        ASSERT_TRUE(fs::is_symlink(status)) << kept;
+        EXPECT_EQ(fs::read_symlink(kept), "/dev/zero");
+    } else {
+        ASSERT_TRUE(fs::is_regular_file(status)) << kept;
+        EXPECT_EQ(fs::file_size(kept), kLargestFile + 1);
+        const std::string level = LevelOf("1111").ToJson();
+        std::string head(level.size(), ' ');
+        std::ifstream(kept).read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, level);
+    }
+}
+
+TEST(MapEditor, PassesOverWhatItCannotReadOrHoldsNoLevelAndSavesBesideIt) {
     const std::string shippedText =
         ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
-    // In the own file's place: what cannot be read, or a text that holds no level.
-    std::vector<std::pair<std::string, std::variant<Unreadable, std::string>>> cases = {
-        {"two binary bytes", "\x01\xff"},
-        {"an empty object", "{}"},
-        {"only unknown members", R"({"Map":"1111","Other":[1]})"},
-        {"an empty height map", R"({"HeightMap":"","PlacementObjects":[{"MapX":1}]})"},
-    };
-    for (const Unreadable kind : kEveryUnreadable) cases.emplace_back(NameOf(kind), kind);
-    for (const auto& [what, content] : cases) {
-        SCOPED_TRACE(what);
+    for (const InTheWay& file : FilesThatHoldNoLevel()) {
+        SCOPED_TRACE(file.what);
         EditorPlayer player(EditorStart::Anywhere);
         ASSERT_TRUE(CreateFolder(player.Folder()));
         const std::string path = player.Folder() + "old_town_0_a.json";
         std::optional<UnreadableFile> unreadable;
-        if (const Unreadable* kind = std::get_if<Unreadable>(&content)) {
-            unreadable.emplace(*kind, path, LevelOf("1111").ToJson());
-        } else {
-            ASSERT_FALSE(WriteTextFile(path, std::get<std::string>(content)));
-        }
+        Put(file, path, unreadable);
         testing::internal::CaptureStderr();
         player.Tap("Zone 0");
         player.Tap("btn_zones");
         player.Tap("Zone 0");
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "gravelark: cannot read the level " + path + "; it is passed over\n");
+                  fmt::format("gravelark: the level {} {}; it is passed over\n", path, file.fault));
         EXPECT_EQ(player.Level().ToJson(), shippedText);
+        EXPECT_EQ(player.TextOf("Status"),
+                  "old_town_0_a.json " + file.fault + ": the shipped one is listed. SAVE moves it aside.");
+        ExpectAllFitsInEveryShape(player, file.what);
+
+        player.Tap("Placement 0");
+        player.Tap("btn_delete");
+        testing::internal::CaptureStderr();
+        player.Tap("btn_save");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  fmt::format("gravelark: cannot read {}; it is kept as {}.damaged\n", path, path));
+        EXPECT_EQ(player.TextOf("Status"),
+                  "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged");
+        ExpectKept(file, path + ".damaged");
+        EXPECT_EQ(ReadTextFile(path), player.Level().ToJson());
+        EXPECT_EQ(player.TextOf("Level 0"), "Old Town - 0 - a");
+        // Read again, the saved file stands in the shipped one's place.
+        player.Tap("btn_zones");
+        player.Tap("Zone 0");
+        EXPECT_EQ(player.Level().ToJson(), ReadTextFile(path));
+        EXPECT_THAT(player.TextOf("Status"), Not(HasSubstr("aside")));
     }
     for (const Unreadable kind : kEveryUnreadable) {
         SCOPED_TRACE(NameOf(kind));
@@ -212,6 +282,56 @@ TEST(MapEditor, PassesOverWhatItCannotReadOrHoldsNoLevel) {
         EXPECT_EQ(player.TextOf("Status"),
                   fmt::format("No level of Old Town in {}. GENERATE makes one.", player.Folder()));
     }
+}
+
+// Among the sources no shipped level stands in, and the file is not listed.
+TEST(MapEditor, AmongTheSourcesSavingBesideAFileThatHoldsNoLevelKeepsItToo) {
+    for (const InTheWay& file : FilesThatHoldNoLevel()) {
+        SCOPED_TRACE(file.what);
+        EditorPlayer player;
+        ASSERT_TRUE(CreateFolder(player.Folder()));
+        const std::string path = player.Folder() + "old_town_0_a.json";
+        std::optional<UnreadableFile> unreadable;
+        Put(file, path, unreadable);
+        // What was set aside before takes the first damaged name.
+        ASSERT_FALSE(WriteTextFile(path + ".damaged", "older"));
+        player.Tap("Zone 0");
+        const std::string unlisted =
+            "old_town_0_a.json " + file.fault + ", so it is not listed. SAVE moves it aside.";
+        EXPECT_EQ(player.TextOf("Status"), unlisted);
+        EXPECT_FALSE(player.IsVisible("Level 0"));
+        player.Choose("Version", 1);
+        EXPECT_EQ(player.TextOf("Status"), "");
+        player.Choose("Version", 0);
+        EXPECT_EQ(player.TextOf("Status"), unlisted);
+
+        player.Tap("btn_generate");
+        player.Tap("btn_save");
+        EXPECT_EQ(player.TextOf("Status"),
+                  "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged-2");
+        ExpectKept(file, path + ".damaged-2");
+        EXPECT_EQ(ReadTextFile(path + ".damaged"), "older");
+        EXPECT_EQ(ReadTextFile(path), player.Level().ToJson());
+        EXPECT_EQ(player.TextOf("Level 0"), "Old Town - 0 - a");
+        // A file that reads is saved over, as ever.
+        player.Tap("btn_save");
+        EXPECT_EQ(player.TextOf("Status"), "Saved " + path);
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged-3"));
+    }
+}
+
+// A file that is edited by hand while the editor shows it is looked at again before it is saved over.
+TEST(MapEditor, SaveKeepsAFileThatWasSpoiltSinceItWasListed) {
+    EditorPlayer player;
+    Open(player, LevelOf("000000"));
+    const std::string path = player.Folder() + "old_town_0_a.json";
+    ASSERT_FALSE(WriteTextFile(path, R"({"HeightMap":"0011")"));
+    player.Tap("btn_save");
+    EXPECT_EQ(player.TextOf("Status"),
+              "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged");
+    EXPECT_EQ(ReadTextFile(path + ".damaged"), R"({"HeightMap":"0011")");
+    EXPECT_EQ(ReadTextFile(path), player.Level().ToJson());
+    EXPECT_EQ(player.Level().HeightMap, "000000");
 }
 
 TEST(MapEditor, SaysWhenNoRunPlaysTheFile) {

@@ -171,22 +171,36 @@ TEST(LevelLoader, AnOwnFileThatIsNoLevelIsPassedOverWithOneLine) {
     std::string unknownMembers = "{";
     for (int i = 0; i < 100'000; ++i) unknownMembers += fmt::format(R"("m{}":{},)", i, i);
     unknownMembers.back() = '}';
-    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> cases = {
-        {"not a level", holding("{ not a level")},
-        {"two binary bytes", holding("\x01\xff")},
-        {"an empty object", holding("{}")},
-        {"only unknown members", holding(unknownMembers)},
-        {"an empty height map", holding(R"({"Version":"a","HeightMap":"","PlacementObjects":[{"MapX":1}]})")},
-        {"no height map", holding(R"({"Version":"a","TunnelIdx":1,"PlacementObjects":[{"MapX":1}]})")},
+    struct Case {
+        std::string what;
+        std::function<void(const std::string&)> put;
+        std::string fault;
+    };
+    std::vector<Case> cases = {
+        {"not a level", holding("{ not a level"), "is not valid JSON"},
+        {"two binary bytes", holding("\x01\xff"), "is not valid JSON"},
+        {"a height map that is a number", holding(R"({"HeightMap":1111})"), "is not a level record"},
+        {"a version of two letters", holding(R"({"Version":"ab","HeightMap":"1111"})"),
+         "is not a level record"},
+        {"an empty object", holding("{}"), "has no HeightMap"},
+        {"only unknown members", holding(unknownMembers), "has no HeightMap"},
+        {"an empty height map", holding(R"({"Version":"a","HeightMap":"","PlacementObjects":[{"MapX":1}]})"),
+         "has an empty HeightMap"},
+        {"no height map", holding(R"({"Version":"a","TunnelIdx":1,"PlacementObjects":[{"MapX":1}]})"),
+         "has no HeightMap"},
     };
     for (const Unreadable kind : kEveryUnreadable) {
-        cases.emplace_back(NameOf(kind), [&, kind](const std::string& path) {
-            unreadable.emplace_back(kind, path, own.ToJson());
-        });
+        cases.push_back(
+            {NameOf(kind),
+             [&, kind](const std::string& path) { unreadable.emplace_back(kind, path, own.ToJson()); },
+             kind == Unreadable::TooLong ? "is longer than 2 MiB" : "is not a regular file"});
     }
+    // A folder in the file's place is no regular file either.
+    cases.push_back({"a folder", [](const std::string& path) { ASSERT_TRUE(CreateFolder(path)); },
+                     "is not a regular file"});
 
     for (int key = 0; key < std::ssize(cases); ++key) {
-        const auto& [what, put] = cases[key];
+        const auto& [what, put, fault] = cases[key];
         SCOPED_TRACE(what);
         const std::string name = fmt::format("levels/test_town_{}_a", key);
         Resources::Current().OverrideText(name + ".json", packed.ToJson());
@@ -196,7 +210,7 @@ TEST(LevelLoader, AnOwnFileThatIsNoLevelIsPassedOverWithOneLine) {
         for (int run = 0; run < 2; ++run)
             EXPECT_EQ(DataConfigMrg::LoadRawLevelConfig(name).value().HeightMap, "0000");
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "gravelark: cannot read the level " + file + "; it is passed over\n");
+                  fmt::format("gravelark: the level {} {}; it is passed over\n", file, fault));
     }
 }
 

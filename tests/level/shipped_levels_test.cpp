@@ -2,10 +2,14 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <ranges>
 #include <set>
 
+#include "data/checked.h"
 #include "data/config/data_config_mrg.h"
 #include "data/game_defines.h"
 #include "data/profile/local_player_profile.h"
@@ -15,6 +19,7 @@
 #include "platform/scene/resources.h"
 #include "run/core/run.h"
 #include "run/objects/human_object.h"
+#include "run/objects/vehicle_object.h"
 #include "support/game/bot.h"
 #include "support/game/run_player.h"
 
@@ -142,8 +147,38 @@ TEST(ShippedLevels, ALevelAddedAsTheDocumentsSayIsPlayed) {
     EXPECT_TRUE(player.Until([&] { return RunPlayer::Active<HumanObject>().size() == kPeople; })) << file;
 }
 
+// What a run makes of a vehicle of some kind in a level file, its fifth field.
+struct VehicleInPlay {
+    int toFlip = 0;  // units, for the hardest of the car ids that it may be drawn as
+    int riders = std::numeric_limits<int>::max();  // the fewest of them
+};
+using VehicleKinds = std::array<VehicleInPlay, ToInt(VehicleType::COUNT)>;
+
+// By kind, as a run draws its car ids. A run draws a kind past VehicleType's as a dust bin, but a shipped
+// file must not hold one.
+VehicleKinds VehiclesInPlay() {
+    constexpr int kDraws = 100;
+    HeadlessPlayer dice;
+    VehicleKinds kinds;
+    for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+        for (int draw = 0; draw < kDraws; ++draw) {
+            const int carId = VehicleTypeToId(kind);
+            const int toFlip = GameDefines::VEHICLE_MAXS.at(ToInt(VehicleKindOf(carId)));
+            const auto riders = static_cast<int>(GameDefines::VEHICLE_PEOPLE_SIT_MAP.at(carId).size());
+            kinds[kind].toFlip = std::max(kinds[kind].toFlip, toFlip);
+            kinds[kind].riders = std::min(kinds[kind].riders, riders);
+        }
+    }
+    return kinds;
+}
+
 TEST(ShippedLevels, EachOffersABonusAndThePeopleThatItsVehiclesTake) {
-    constexpr int kRiders[] = {1, 2, 4, 1};
+    const VehicleKinds vehicles = VehiclesInPlay();
+    // As docs/run.md says. Kind 4, the editor's AIR_PLANE, is drawn as a tank.
+    const auto toFlip = vehicles | std::views::transform(&VehicleInPlay::toFlip);
+    const auto riders = vehicles | std::views::transform(&VehicleInPlay::riders);
+    EXPECT_EQ(std::vector(toFlip.begin(), toFlip.end()), (std::vector{2, 4, 8, 12, 12}));
+    EXPECT_EQ(std::vector(riders.begin(), riders.end()), (std::vector{1, 2, 4, 1, 1}));
     for (const auto& [path, shipped] : LevelsThatCanBeMet()) {
         std::vector<PlacementObjectInfo> things = shipped.level.PlacementObjects;
         std::ranges::sort(things, {}, &PlacementObjectInfo::MapX);
@@ -152,8 +187,10 @@ TEST(ShippedLevels, EachOffersABonusAndThePeopleThatItsVehiclesTake) {
             if (thing.ObjectType == ObjectType::Human) horde += thing.Count;
             if (thing.ObjectType == ObjectType::Bonus) bonusChance += thing.Count;
             if (thing.ObjectType != ObjectType::Vehicle) continue;
-            ASSERT_GE(horde, GameDefines::VEHICLE_MAXS.at(thing.Count)) << path << " at " << thing.MapX;
-            horde += kRiders[thing.Count];
+            const VehicleInPlay* vehicle = ElementAt(vehicles, thing.Count);
+            ASSERT_TRUE(vehicle) << path << " at " << thing.MapX << ": no vehicle of kind " << thing.Count;
+            ASSERT_GE(horde, vehicle->toFlip) << path << " at " << thing.MapX;
+            horde += vehicle->riders;
         }
         EXPECT_NEAR(bonusChance, 55, 15) << path;
     }

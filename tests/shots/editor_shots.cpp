@@ -1,6 +1,7 @@
 // The map editor.
 #include <gtest/gtest.h>
 
+#include "platform/storage/files.h"
 #include "support/game/editor_player.h"
 #include "support/window_shapes.h"
 
@@ -39,6 +40,20 @@ TEST(EditorShots, StartedAnywhereAndAFileThatNoRunPlays) {
     player.Tap("Zone 1");
     player.Enter("Tunnel", "5");
     ShootEveryShape(player, "editor-unplayed");
+}
+
+// The longest name of a shipped level, with a file in its place that holds no level, and then SAVE.
+TEST(EditorShots, AnOwnFileThatHoldsNoLevel) {
+    EditorPlayer player(EditorStart::Anywhere);
+    ASSERT_TRUE(CreateFolder(player.Folder()));
+    ASSERT_FALSE(WriteTextFile(player.Folder() + "desert_highway_10_a.json", R"({"HeightMap":""})"));
+    player.Tap("Zone 3");
+    player.Enter("Tunnel", "10");
+    ShootEveryShape(player, "editor-passed-over");
+
+    ASSERT_FALSE(WriteTextFile(player.Folder() + "desert_highway_10_a.json.damaged", "older"));
+    player.Tap("btn_save");
+    ShootEveryShape(player, "editor-kept-aside");
 }
 
 }  // namespace

@@ -66,11 +66,9 @@ std::optional<LevelConfig> DataConfigMrg::LoadRawLevelConfig(std::string_view ra
     if (!StaysInFolder(file)) return std::nullopt;
     if (const SaveFolder* saves = FindOutside<SaveFolder>()) {
         const std::string path = saves->PathOf(file);
-        std::error_code error;
-        const std::optional<std::string> own = ReadTextFile(path, &error);
-        if (std::optional<LevelConfig> level = own ? LevelConfig::FromLevelFile(*own) : std::nullopt)
-            return level;
-        if (error != std::errc::no_such_file_or_directory) LevelConfig::PassOver(path);
+        std::string fault;
+        if (std::optional<LevelConfig> level = LevelConfig::FromFile(path, fault)) return level;
+        if (!fault.empty()) LevelConfig::PassOver(path, fault);
     }
     const auto text = Resources::Current().LoadText(file);
     return text ? LevelConfig::FromLevelFile(*text) : std::nullopt;

@@ -8,6 +8,8 @@
 #include "data/game_defines.h"
 #include "foundation/json_record.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/files.h"
+#include "platform/storage/outside_text.h"
 
 namespace gravelark {
 namespace {
@@ -122,19 +124,42 @@ std::optional<LevelConfig> LevelConfig::FromJson(std::string_view text) {
     return json_record::FromText<LevelConfig>(text);
 }
 
-std::optional<LevelConfig> LevelConfig::FromLevelFile(std::string_view text) {
-    std::optional<LevelConfig> level = FromJson(text);
-    if (level && level->HeightMap.empty()) return std::nullopt;
+std::optional<LevelConfig> LevelConfig::FromLevelFile(std::string_view text, std::string* fault) {
+    const auto fail = [fault](std::string_view why) {
+        if (fault) *fault = why;
+        return std::nullopt;
+    };
+    json_record::Json tree;
+    if (!ParseJson(text, tree)) return fail("is not valid JSON");
+    std::optional<LevelConfig> level = json_record::FromTree<LevelConfig>(tree);
+    if (!level) return fail("is not a level record");
+    if (level->HeightMap.empty())
+        return fail(tree.contains("HeightMap") ? "has an empty HeightMap" : "has no HeightMap");
     return level;
+}
+
+std::optional<LevelConfig> LevelConfig::FromFile(const std::string& path, std::string& fault) {
+    fault.clear();
+    std::error_code error;
+    const std::optional<std::string> text = ReadTextFile(path, &error);
+    if (text) return FromLevelFile(*text, &fault);
+    if (error != std::errc::no_such_file_or_directory) fault = WhyUnread(error);
+    return std::nullopt;
+}
+
+std::string WhyUnread(std::error_code error) {
+    if (error == std::errc::not_supported) return "is not a regular file";
+    if (error == std::errc::file_too_large) return fmt::format("is longer than {} MiB", kLargestFile >> 20);
+    return "cannot be read: " + error.message();
 }
 
 std::string LevelResourcePath(std::string_view zoneIdName, int tunnelKey, std::string_view version) {
     return fmt::format("{}{}_{}_{}", GameDefines::LEVEL_WORKING_DIR, zoneIdName, tunnelKey, version);
 }
 
-void LevelConfig::PassOver(const std::string& path) {
+void LevelConfig::PassOver(const std::string& path, std::string_view fault) {
     if (EngineLocal<PassedOverLevels>().paths.insert(path).second)
-        std::fputs(fmt::format("gravelark: cannot read the level {}; it is passed over\n", path).c_str(),
+        std::fputs(fmt::format("gravelark: the level {} {}; it is passed over\n", path, fault).c_str(),
                    stderr);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "data/game_enums.h"
@@ -54,15 +55,25 @@ public:
     std::string ToJson() const;
     static std::optional<LevelConfig> FromJson(std::string_view text);
     // What a level file holds, in the game as in the editor: the record of FromJson, which may lack any
-    // member but its ground. Without a height map, or with an empty one, the file holds no level.
-    static std::optional<LevelConfig> FromLevelFile(std::string_view text);
-    // Says on stderr that the file at `path` cannot be read or holds no level, and so is passed over: once
-    // for each file, though every run that meets it, or every listing, reads it again.
-    static void PassOver(const std::string& path);
+    // member but its ground. Without a height map, or with an empty one, the file holds no level, and
+    // `fault`, when given, says why: "is not valid JSON", "is not a level record", "has no HeightMap" or
+    // "has an empty HeightMap".
+    static std::optional<LevelConfig> FromLevelFile(std::string_view text, std::string* fault = nullptr);
+    // The level in the file at `path`, read as ReadTextFile does. Without one `fault` says why, as
+    // FromLevelFile or WhyUnread does, and it is left empty only when there is no file there at all.
+    static std::optional<LevelConfig> FromFile(const std::string& path, std::string& fault);
+    // Says on stderr that the file at `path` is passed over, and why: "gravelark: the level <path> <fault>;
+    // it is passed over". Once for each file, though every run that meets it, or every listing, reads it
+    // again.
+    static void PassOver(const std::string& path, std::string_view fault);
 
 private:
     mutable std::vector<int> m_tmpHeightMaps;
 };
+
+// Why ReadTextFile refused a file, for PassOver: "is not a regular file" (a pipe, a device, a folder), "is
+// longer than 2 MiB", or "cannot be read: " and the system's reason.
+std::string WhyUnread(std::error_code error);
 
 // The resource path of a level file, such as "levels/old_town_3_a".
 std::string LevelResourcePath(std::string_view zoneIdName, int tunnelKey, std::string_view version);

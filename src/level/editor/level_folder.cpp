@@ -3,14 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <map>
+#include <filesystem>
 
 #include "foundation/utility/folders.h"
 #include "level/level_layout.h"
+#include "platform/storage/files.h"
 #include "platform/storage/outside_text.h"
+#include "platform/storage/save_folder.h"
 
 namespace gravelark {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string PrefixOf(const ZoneParam& zone) {
     return zone.GetIdName() + "_";
@@ -27,12 +31,25 @@ int ZoneNamedBy(std::string_view fileName, const std::vector<ZoneParam>& zones, 
     return best;
 }
 
-std::optional<LevelConfig> ReadLevelFile(const std::string& path) {
-    const std::optional<std::string> text = ReadTextFile(path);
-    std::optional<LevelConfig> level = text ? LevelConfig::FromLevelFile(*text) : std::nullopt;
-    if (!level || std::ssize(level->HeightMap) > kMaxLevelColumns ||
-        std::ssize(level->PlacementObjects) > kMaxLevelObjects) {
-        LevelConfig::PassOver(path);
+// The level at `path`, or why the editor passes over what is there; `fault` stays empty only when nothing
+// is. Neither a pipe nor a device is opened, let alone read. A folder is no file of the editor's.
+std::optional<LevelConfig> ReadLevelFile(const std::string& path, std::string& fault) {
+    fault.clear();
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) return std::nullopt;
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        fault = WhyUnread(std::make_error_code(std::errc::not_supported));
+        return std::nullopt;
+    }
+    std::optional<LevelConfig> level = LevelConfig::FromFile(path, fault);
+    if (!level) return std::nullopt;
+    if (std::ssize(level->HeightMap) > kMaxLevelColumns) {
+        fault = fmt::format("has more than {} columns", kMaxLevelColumns);
+        return std::nullopt;
+    }
+    if (std::ssize(level->PlacementObjects) > kMaxLevelObjects) {
+        fault = fmt::format("has more than {} placements", kMaxLevelObjects);
         return std::nullopt;
     }
     level->TunnelIdx = std::max(level->TunnelIdx, 0);
@@ -46,7 +63,9 @@ std::string LevelFolder::VersionTable() const {
     return m_path + "../tables/level_versions.csv";
 }
 
-std::vector<LevelConfig> LevelFolder::Read(const std::vector<ZoneParam>& zones, int zoneIdx) const {
+std::vector<LevelConfig> LevelFolder::Read(const std::vector<ZoneParam>& zones, int zoneIdx,
+                                           PassedOver* passedOver) const {
+    if (passedOver) passedOver->clear();
     // By file name, which decides what a run plays: the own file first, as in a run.
     std::map<std::string, std::vector<std::string>> files;
     for (const std::string& folder : {m_path, m_shipped}) {
@@ -58,8 +77,14 @@ std::vector<LevelConfig> LevelFolder::Read(const std::vector<ZoneParam>& zones, 
     for (const auto& [fileName, paths] : files) {
         if (!fileName.starts_with(PrefixOf(zones[zoneIdx]))) continue;
         for (const std::string& path : paths) {
-            std::optional<LevelConfig> level = ReadLevelFile(path);
-            if (!level) continue;
+            std::string fault;
+            std::optional<LevelConfig> level = ReadLevelFile(path, fault);
+            if (!level) {
+                if (fault.empty()) continue;
+                LevelConfig::PassOver(path, fault);
+                if (passedOver && path == m_path + fileName) passedOver->emplace(fileName, std::move(fault));
+                continue;
+            }
             level->ZoneIdx = ZoneNamedBy(fileName, zones, zoneIdx);
             levels.push_back(*std::move(level));
             break;
@@ -69,13 +94,24 @@ std::vector<LevelConfig> LevelFolder::Read(const std::vector<ZoneParam>& zones, 
     return levels;
 }
 
-std::error_code LevelFolder::Write(const ZoneParam& zone, const LevelConfig& level) const {
+LevelFolder::Saving LevelFolder::Write(const ZoneParam& zone, const LevelConfig& level) const {
     // Without the folder the write fails too, and can say why.
     Quarrymint::Utils::CheckPath(m_path);
     const std::string text = level.ToJson();
     // Nor is a level written that no run would read.
-    if (text.size() > kLargestFile) return std::make_error_code(std::errc::file_too_large);
-    return WriteTextFile(m_path + FileName(zone, level), text);
+    if (text.size() > kLargestFile) return {.error = std::make_error_code(std::errc::file_too_large)};
+    const std::string path = m_path + FileName(zone, level);
+    // Looked at again now: it may have been edited since it was listed. The rename of a write would replace
+    // it, and a pipe or a device with it.
+    Saving saving;
+    std::string fault;
+    if (!ReadLevelFile(path, fault) && !fault.empty()) {
+        saving.error = KeepDamagedFile(path, &saving.keptAs);
+        saving.isKeepingFailed = static_cast<bool>(saving.error);
+        if (saving.error) return saving;
+    }
+    saving.error = WriteTextFile(path, text);
+    return saving;
 }
 
 std::string LevelFolder::FileName(const ZoneParam& zone, const LevelConfig& level) {

@@ -1,6 +1,7 @@
 // The folder of level files that the map editor works in.
 #pragma once
 
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -26,11 +27,26 @@ public:
     // The version table beside the folder, as in the game's sources: "<path>../tables/level_versions.csv".
     std::string VersionTable() const;
 
+    // By file name: why a file of `Path()` holds no level that the editor reads, as "is not valid JSON".
+    using PassedOver = std::map<std::string, std::string>;
+
     // The levels whose file names begin with the zone's, by tunnel and version. A file that is no level, or
-    // is larger than a run builds, is left out. Zone, tunnel and version come back valid, whatever it says.
-    std::vector<LevelConfig> Read(const std::vector<ZoneParam>& zones, int zoneIdx) const;
-    // Creates the folder if need be. On failure an older file of that name is untouched.
-    [[nodiscard]] std::error_code Write(const ZoneParam& zone, const LevelConfig& level) const;
+    // is larger than a run builds, is left out, with one line on stderr; `passedOver` gets those of `Path()`.
+    // Zone, tunnel and version come back valid, whatever the file says.
+    std::vector<LevelConfig> Read(const std::vector<ZoneParam>& zones, int zoneIdx,
+                                  PassedOver* passedOver = nullptr) const;
+
+    struct Saving {
+        std::error_code error;
+        // The path under which the file that was there is kept, when the editor could not read it.
+        std::string keptAs;
+        // The error came from setting that file aside, and nothing was written.
+        bool isKeepingFailed = false;
+    };
+    // Creates the folder if need be. A file of that name that holds no level that the editor reads, or
+    // that is no regular file, is first set aside under its DamagedName (platform/storage/save_folder.h),
+    // and if that fails nothing is written. On failure an older file of that name is untouched.
+    [[nodiscard]] Saving Write(const ZoneParam& zone, const LevelConfig& level) const;
 
     // "old_town_3_a.json"
     static std::string FileName(const ZoneParam& zone, const LevelConfig& level);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <filesystem>
 
 #include "data/checked.h"
 #include "data/config/config_tables.h"
@@ -186,7 +187,7 @@ void MapEditor::OnChangedZone(int idx) {
     m_skinGroundDropDown->SetValueWithoutNotify(0);
     OnChangeSkin();
 
-    m_zoneLevels = m_folder.Read(*m_zoneParams, idx);
+    m_zoneLevels = m_folder.Read(*m_zoneParams, idx, &m_passedOver);
     if (m_zoneLevels.empty()) {
         ShowStatus(NoLevelOf(m_folder, *zone), kit::kLilac);
     } else {
@@ -289,12 +290,25 @@ void MapEditor::OnSaveLevel() {
     const ZoneParam* zone = SelectedZone();
     if (!zone) return;
     const std::string name = LevelFolder::FileName(*zone, m_workingLevel);
-    if (const std::error_code error = m_folder.Write(*zone, m_workingLevel)) {
-        return ShowStatus(fmt::format("NOT SAVED: {}: {}", name, error.message()), kFailureColor);
+    const LevelFolder::Saving saving = m_folder.Write(*zone, m_workingLevel);
+    if (saving.isKeepingFailed) {
+        return ShowStatus(fmt::format("NOT SAVED: cannot move {} aside: {}", name, saving.error.message()),
+                          kFailureColor);
     }
-    ShowStatus(fmt::format("Saved {}{}{}", m_folder.Path(), name,
-                           WhyNoRunPlays().empty() ? "" : ", which no run plays"),
-               kit::kLime);
+    if (saving.error) {
+        return ShowStatus(fmt::format("NOT SAVED: {}: {}", name, saving.error.message()), kFailureColor);
+    }
+    m_passedOver.erase(name);
+    if (!saving.keptAs.empty()) {
+        // The folder was said when the editor started, and the name is shorter.
+        ShowStatus(fmt::format("Saved {}. The old file is kept as {}", name,
+                               std::filesystem::path(saving.keptAs).filename().string()),
+                   kit::kLime);
+    } else {
+        ShowStatus(fmt::format("Saved {}{}{}", m_folder.Path(), name,
+                               WhyNoRunPlays().empty() ? "" : ", which no run plays"),
+                   kit::kLime);
+    }
     RememberSavedLevel();
 }
 
@@ -313,12 +327,27 @@ void MapEditor::ShowFileName() {
     m_fileNameText->SetText(LevelFolder::FileName(*zone, m_workingLevel));
     const std::string unplayed = WhyNoRunPlays();
     m_fileNameText->SetColor(unplayed.empty() ? kit::kGold : kFailureColor);
-    if (!unplayed.empty()) {
-        ShowStatus(unplayed, kFailureColor);
-    } else if (m_statusSaysUnplayed) {
+    // Losing the file weighs more than where it plays, which the name's colour still shows.
+    const std::string unread = WhyPassedOver();
+    const std::string& said = unread.empty() ? unplayed : unread;
+    if (!said.empty()) {
+        ShowStatus(said, kFailureColor);
+    } else if (m_statusSaysOfFile) {
         ShowStatus("", kit::kLilac);
     }
-    m_statusSaysUnplayed = !unplayed.empty();
+    m_statusSaysOfFile = !said.empty();
+}
+
+std::string MapEditor::WhyPassedOver() const {
+    const ZoneParam* zone = SelectedZone();
+    if (!zone) return "";
+    const std::string name = LevelFolder::FileName(*zone, m_workingLevel);
+    const auto found = m_passedOver.find(name);
+    if (found == m_passedOver.end()) return "";
+    // A shipped file of that name is listed in its place, as a run plays it.
+    const bool isShippedListed = IndexOfSameFile(m_zoneLevels, m_workingLevel) != kNone;
+    return fmt::format("{} {}{}. SAVE moves it aside.", name, found->second,
+                       isShippedListed ? ": the shipped one is listed" : ", so it is not listed");
 }
 
 std::string MapEditor::WhyNoRunPlays() const {
@@ -344,7 +373,7 @@ std::string MapEditor::WhyNoRunPlays() const {
 }
 
 void MapEditor::ShowStatus(std::string_view message, Color color) {
-    m_statusSaysUnplayed = false;
+    m_statusSaysOfFile = false;
     m_statusText->SetText(message);
     m_statusText->SetColor(color);
 }

@@ -91,6 +91,9 @@ private:
     void ShowFileName();
     // Empty when some run plays the working level's file.
     std::string WhyNoRunPlays() const;
+    // Empty unless the working level's own file was passed over when the zone was read: then what is wrong
+    // with it, and that SAVE moves it aside.
+    std::string WhyPassedOver() const;
     void ShowStatus(std::string_view message, Color color);
     void RememberSavedLevel();
 
@@ -107,6 +110,7 @@ private:
     LevelFolder m_folder;
     std::vector<ZoneParam>* m_zoneParams = nullptr;  // the configuration's own list
     std::vector<LevelConfig> m_zoneLevels;
+    LevelFolder::PassedOver m_passedOver;  // of the zone's own files
     LevelConfig m_workingLevel;
     int m_potions = 0;
     int m_selectingObject = 0;
@@ -130,7 +134,8 @@ private:
     std::vector<Sprite> m_skinGrounds;
     std::vector<PreviewScenery> m_scenery;
     int m_currentSkin = 0;
-    bool m_statusSaysUnplayed = false;
+    // Of the file name beside SAVE, and so cleared when that changes.
+    bool m_statusSaysOfFile = false;
 };
 
 }  // namespace gravelark

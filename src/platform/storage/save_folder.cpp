@@ -27,15 +27,6 @@ void Report(const std::string& problem) {
     std::fputs(fmt::format("gravelark: {}\n", problem).c_str(), stderr);
 }
 
-std::error_code KeepDamagedFile(const std::string& path) {
-    std::error_code error;
-    int n = 1;
-    while (fs::exists(fs::symlink_status(DamagedName(path, n), error))) ++n;
-    fs::rename(path, DamagedName(path, n), error);
-    if (!error) Report(fmt::format("cannot read {}; it is kept as {}", path, DamagedName(path, n)));
-    return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
-}
-
 }  // namespace
 
 class SaveFolder::Writer {
@@ -189,6 +180,18 @@ bool SaveFolder::Flush() {
 
 std::string DamagedName(std::string_view name, int n) {
     return n == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged-{}", name, n);
+}
+
+std::error_code KeepDamagedFile(const std::string& path, std::string* keptAs) {
+    if (keptAs) keptAs->clear();
+    std::error_code error;
+    int n = 1;
+    while (fs::exists(fs::symlink_status(DamagedName(path, n), error))) ++n;
+    fs::rename(path, DamagedName(path, n), error);
+    if (error) return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
+    Report(fmt::format("cannot read {}; it is kept as {}", path, DamagedName(path, n)));
+    if (keptAs) *keptAs = DamagedName(path, n);
+    return {};
 }
 
 }  // namespace gravelark

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace gravelark {
 
@@ -43,5 +44,10 @@ private:
 
 // The name under which the n-th damaged copy of a file or a preference is kept, counting from 1.
 std::string DamagedName(std::string_view name, int n);
+
+// Renames whatever is at `path`, a file, a pipe or a link, to its first DamagedName that is free, without
+// opening it, and says so on stderr. `keptAs`, when given, gets that path, or is emptied when nothing was
+// there, which is no failure. On failure the file stays where it was.
+[[nodiscard]] std::error_code KeepDamagedFile(const std::string& path, std::string* keptAs = nullptr);
 
 }  // namespace gravelark

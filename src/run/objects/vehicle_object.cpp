@@ -48,13 +48,13 @@ const KindTraits& TraitsOf(VehicleType kind) {
     return kKinds[ToInt(kind)];
 }
 
-VehicleType KindOf(int carId) {
+}  // namespace
+
+VehicleType VehicleKindOf(int carId) {
     if (carId <= 1) return VehicleType::DUST_BIN;
     if (carId <= 3) return VehicleType::CAR;
     return carId == 4 ? VehicleType::BUS : VehicleType::TANK;
 }
-
-}  // namespace
 
 void VehicleObject::ResetSpawnIds() {
     EngineLocal<VehicleSpawnIds>() = {};
@@ -68,7 +68,7 @@ void VehicleObject::Setup(int carId) {
     activeAnimationCulling = false;
     m_spawnId = EngineLocal<VehicleSpawnIds>().s_lastSpawnId++;
     car_ID = std::clamp(carId, 0, GameDefines::kCarIdCount - 1);
-    m_vehicleType = KindOf(car_ID);
+    m_vehicleType = VehicleKindOf(car_ID);
     m_maxValue = GameDefines::VEHICLE_MAXS[ToInt(m_vehicleType)];
     m_value = 0;
     m_hitList.clear();

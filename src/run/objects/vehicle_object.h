@@ -15,6 +15,10 @@ class BoxCollider;
 class HumanObject;
 class Text;
 
+// What a parked vehicle of that car id is: never a plane, since a level's kind 4 is drawn as a tank's car id
+// (VehicleTypeToId in level/level_loader.h).
+VehicleType VehicleKindOf(int carId);
+
 class VehicleObject : public BaseObject {
 public:
     // Spawn ids count from 0 in every run.
