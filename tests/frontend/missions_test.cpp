@@ -229,8 +229,8 @@ TEST_F(Missions, ASavedListKeepsTheFirstEntryOfEachIdWithinABoundAndWhatIsEarned
     Launch();
     const std::string path = player.SavePath() + "/" + std::string(PreferenceStore::kFileName);
     for (const auto& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.entry(1) << " after " << test.first.substr(0, 40) << " in "
-                                        << test.room);
+        SCOPED_TRACE(testing::Message()
+                     << test.entry(1) << " after " << test.first.substr(0, 40) << " in " << test.room);
         player.Quit();
         nlohmann::json file = nlohmann::json::parse(ReadTextFile(path).value());
         file["KEY_MS"] = "";

@@ -5,6 +5,7 @@
 
 #include "platform/clients/deployment.h"
 #include "platform/scene/log.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
 #include "services/server/game_server_api.h"
 #include "services/server/online_player_profile.h"
@@ -42,6 +43,32 @@ TEST(GameServerTest, TakesTheFirstRootThatAnswersAndStaysReady) {
 
     GameServerAPI::Instance().Init();
     EXPECT_EQ(post(), "|gone");
+}
+
+// Identities that fill most of the preference file, as no server could have given them: were they kept in
+// use, no save could be written once the file has grown by a little.
+TEST(GameServerTest, AnIdentityLongerThanAReplyIsKeptAsideAndAFreshOneTakesItsPlace) {
+    HeadlessPlayer player;
+    const std::string local(1'900'000, 'l');
+    const std::string online(kLongestReply + 1, 'o');
+    Preferences().SetString("localId", local);
+    Preferences().SetString("onlineId", online);
+    player.Relaunch();
+    player.Http().respond = [](const Exchange&) { return HttpResponse::Answer(200, "{}"); };
+    GameServerAPI::Instance().Init();
+    player.Seconds(15.1f);
+
+    const std::string fresh = Preferences().GetString("localId");
+    EXPECT_EQ(fresh.size(), 36u);
+    EXPECT_FALSE(Preferences().HasKey("onlineId"));
+    EXPECT_EQ(player.Http().exchanges.back()->form, (HttpForm{{"localId", fresh}, {"onlineId", ""}}));
+    EXPECT_EQ(Preferences().GetString("localId.damaged"), local);
+    EXPECT_EQ(Preferences().GetString("onlineId.damaged"), online);
+
+    Preferences().SetString("grown", std::string(300'000, 'g'));
+    player.Relaunch();
+    EXPECT_EQ(Preferences().GetString("localId"), fresh);
+    EXPECT_TRUE(Preferences().HasKey("grown"));
 }
 
 TEST(GameServerTest, AReplyReplacesOnlyTheIdentitiesThatItHoldsAndIsNotLogged) {

@@ -146,8 +146,8 @@ Routine MissionDataManager::waitInit(Action callback) {
     const bool isUsable = missionData.has_value();
     if (!isUsable) missionData = MissionData::Fresh();
     // Else the text would stay in the preference file for good, read or not: the store keeps what a key in
-    // use holds, and the game writes this key nowhere else. One that cannot be read is kept as a damaged copy,
-    // which gives way should the file be full.
+    // use holds, and the game writes this key nowhere else. One that cannot be read is kept as a damaged
+    // copy, which gives way should the file be full.
     if (saved.size() > kLongestList) {
         if (!isUsable) Preferences().KeepDamaged(KEY_MS);
         Preferences().SetString(KEY_MS, missionData->ToJson());

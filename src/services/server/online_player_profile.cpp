@@ -31,6 +31,15 @@ bool SaysSuccess(const json& reply) {
     return success == true || (success.is_number_integer() && success != 0);
 }
 
+// The server's identities come in a reply, and the local one is made here. One that is longer than a reply
+// can be neither: it is kept as a damaged copy, which gives way should the file be full, where the identity
+// in use would be kept and keep its place in the file for good.
+void ForgetForeignIdentity(const char* tag) {
+    if (Preferences().GetString(tag).size() <= kLongestReply) return;
+    Preferences().KeepDamaged(tag);
+    Preferences().DeleteKey(tag);
+}
+
 void TakeIdentity(const json& data, const char* tag, std::string& identity) {
     std::string given = JsonHelper::GetString(data, tag, "");
     if (given.empty()) return;
@@ -46,6 +55,8 @@ OnlinePlayerProfile& OnlinePlayerProfile::Instance() {
 
 void OnlinePlayerProfile::LoadLocal() {
     m_dataInfo.Reset();
+    ForgetForeignIdentity(LOCAL_ID_TAG);
+    ForgetForeignIdentity(ONLINE_ID_TAG);
     if (Preferences().GetString(LOCAL_ID_TAG).empty()) Preferences().SetString(LOCAL_ID_TAG, NewIdentifier());
     m_dataInfo.m_localId = Preferences().GetString(LOCAL_ID_TAG);
     m_dataInfo.m_onlineId = Preferences().GetString(ONLINE_ID_TAG);
