@@ -260,7 +260,7 @@ TEST(MapEditor, PassesOverWhatItCannotReadOrHoldsNoLevelAndSavesBesideIt) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   fmt::format("gravelark: cannot read {}; it is kept as {}.damaged\n", path, path));
         EXPECT_EQ(player.TextOf("Status"),
-                  "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged");
+                  "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged.");
         ExpectKept(file, path + ".damaged");
         EXPECT_EQ(ReadTextFile(path), player.Level().ToJson());
         EXPECT_EQ(player.TextOf("Level 0"), "Old Town - 0 - a");
@@ -308,7 +308,7 @@ TEST(MapEditor, AmongTheSourcesSavingBesideAFileThatHoldsNoLevelKeepsItToo) {
         player.Tap("btn_generate");
         player.Tap("btn_save");
         EXPECT_EQ(player.TextOf("Status"),
-                  "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged-2");
+                  "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged-2.");
         ExpectKept(file, path + ".damaged-2");
         EXPECT_EQ(ReadTextFile(path + ".damaged"), "older");
         EXPECT_EQ(ReadTextFile(path), player.Level().ToJson());
@@ -328,7 +328,7 @@ TEST(MapEditor, SaveKeepsAFileThatWasSpoiltSinceItWasListed) {
     ASSERT_FALSE(WriteTextFile(path, R"({"HeightMap":"0011")"));
     player.Tap("btn_save");
     EXPECT_EQ(player.TextOf("Status"),
-              "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged");
+              "Saved old_town_0_a.json. The old file is kept as old_town_0_a.json.damaged.");
     EXPECT_EQ(ReadTextFile(path + ".damaged"), R"({"HeightMap":"0011")");
     EXPECT_EQ(ReadTextFile(path), player.Level().ToJson());
     EXPECT_EQ(player.Level().HeightMap, "000000");

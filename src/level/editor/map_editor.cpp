@@ -301,7 +301,7 @@ void MapEditor::OnSaveLevel() {
     m_passedOver.erase(name);
     if (!saving.keptAs.empty()) {
         // The folder was said when the editor started, and the name is shorter.
-        ShowStatus(fmt::format("Saved {}. The old file is kept as {}", name,
+        ShowStatus(fmt::format("Saved {}. The old file is kept as {}.", name,
                                std::filesystem::path(saving.keptAs).filename().string()),
                    kit::kLime);
     } else {
