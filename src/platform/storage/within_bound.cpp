@@ -1,6 +1,8 @@
 #include "platform/storage/within_bound.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/outside_text.h"
@@ -54,30 +56,30 @@ std::size_t SequenceAt(std::string_view text) {
     return 0;
 }
 
+// How many bytes dump() writes for each of the characters below 0x80: a backslash before a quote, a backslash
+// and the short escapes, \u00XX for the other control characters.
+constexpr std::array<std::uint8_t, 0x80> kWrittenLength = [] {
+    std::array<std::uint8_t, 0x80> lengths{};
+    for (std::size_t c = 0; c < lengths.size(); ++c) lengths[c] = c < 0x20 ? 6 : 1;
+    for (const char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) lengths[static_cast<unsigned char>(c)] = 2;
+    return lengths;
+}();
+
 // With its quotes. Only a text that is not UTF-8 is dumped to be measured, since how much of it is replaced
 // is the serializer's to say; the game writes none, and none that it reads gets past the parser.
 std::size_t QuotedLength(std::string_view text) {
     std::size_t length = 2;
     for (std::size_t n = 0; n < text.size();) {
         const auto c = static_cast<unsigned char>(text[n]);
-        if (c >= 0x80) {
-            const std::size_t sequence = SequenceAt(text.substr(n));
-            if (sequence == 0) return json(std::string(text)).dump(-1, ' ', false, kReplaceInvalid).size();
-            length += sequence;
-            n += sequence;
+        if (c < 0x80) {
+            length += kWrittenLength[c];
+            ++n;
             continue;
         }
-        switch (c) {
-            case '"':
-            case '\\':
-            case '\b':
-            case '\f':
-            case '\n':
-            case '\r':
-            case '\t': length += 2; break;
-            default: length += c < 0x20 ? 6 : 1;  // \u00XX
-        }
-        ++n;
+        const std::size_t sequence = SequenceAt(text.substr(n));
+        if (sequence == 0) return json(std::string(text)).dump(-1, ' ', false, kReplaceInvalid).size();
+        length += sequence;
+        n += sequence;
     }
     return length;
 }
@@ -100,7 +102,7 @@ Lengths LengthsOf(const json& value, std::size_t indent, std::size_t depth) {
     switch (value.type()) {
         case json::value_t::object: {
             Lengths inner;
-            for (const auto& [name, member] : value.items()) {
+            for (const auto& [name, member] : value.get_ref<const json::object_t&>()) {
                 const Lengths lengths = LengthsOf(member, indent, depth + 1);
                 const std::size_t named = QuotedLength(name) + 1;  // and the colon
                 inner.compact += named + lengths.compact;
@@ -151,7 +153,8 @@ FittedObject FitObjectWithin(json& object, int indent, std::string_view end,
     std::vector<std::size_t> compactLengths;
     compactLengths.reserve(object.size());
     Lengths inner;
-    for (const auto& [name, value] : object.items()) {
+    const json::object_t& all = object.get_ref<const json::object_t&>();
+    for (const auto& [name, value] : all) {
         const Lengths lengths = LengthsOf(value, Unsigned(indent), 1);
         const std::size_t named = QuotedLength(name) + 1;
         inner.compact += named + lengths.compact;
@@ -171,7 +174,7 @@ FittedObject FitObjectWithin(json& object, int indent, std::string_view end,
     };
     std::vector<Member> members;
     members.reserve(object.size());
-    for (const auto& [name, value] : object.items()) members.push_back({&name, members.size(), rank(name)});
+    for (const auto& [name, value] : all) members.push_back({&name, members.size(), rank(name)});
     std::ranges::sort(members, [](const Member& a, const Member& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.place > b.place;
     });
