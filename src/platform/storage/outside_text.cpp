@@ -1,9 +1,13 @@
 #include "platform/storage/outside_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "platform/storage/keyed_hash.h"
 
 namespace gravelark {
 namespace {
@@ -13,6 +17,8 @@ using Members = OrderedJson::object_t::Container;
 
 // Below this many members a search is cheaper than an index.
 constexpr std::size_t kIndexedFrom = 16;
+// A slot counts places in 32 bits.
+constexpr std::size_t kMostIndexed = std::numeric_limits<std::uint32_t>::max() - 1;
 
 // The member list of an ordered object is a vector; appending to it directly skips the search that
 // ordered_json makes before each new member.
@@ -20,8 +26,10 @@ Members& MembersOf(OrderedJson& object) {
     return static_cast<Members&>(object.get_ref<OrderedJson::object_t&>());
 }
 
-std::string_view NameAt(const void* members, std::size_t place) {
-    return (*static_cast<const Members*>(members))[place].first;
+// The bits of a hash that the slot keeps: those above the ones that place it, as long as there are fewer than
+// 2^32 slots.
+std::uint32_t Tag(std::uint64_t hash) {
+    return std::uint32_t(hash >> 32);
 }
 
 void AddMember(OrderedJson& object, MemberIndex& index, std::string&& name, OrderedJson&& value) {
@@ -124,42 +132,51 @@ int DepthOf(const nlohmann::ordered_json& tree) {
     return deepest;
 }
 
-bool MemberIndex::ByName::operator()(std::size_t left, std::size_t right) const {
-    return NameAt(members, left) < NameAt(members, right);
-}
-
-bool MemberIndex::ByName::operator()(std::size_t left, std::string_view right) const {
-    return NameAt(members, left) < right;
-}
-
-bool MemberIndex::ByName::operator()(std::string_view left, std::size_t right) const {
-    return left < NameAt(members, right);
-}
-
+// Sorting the members once when the object closes was the other way measured. Its compares reach into the
+// members at random, and names of a long shared prefix are compared again at every step; hashing reads each
+// name once and, with the hash's bits kept in the slot, touches another member's name almost only when it is
+// the same.
 void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& value) {
     Members& members = MembersOf(object);
-    if (members.size() >= kIndexedFrom && m_places.key_comp().members != &members) {
-        // The members so far are distinct, having been searched.
-        m_places = decltype(m_places)(ByName{&members});
-        for (std::size_t n = 0; n < members.size(); ++n) m_places.insert(n);
-    }
-    if (m_places.empty()) {
-        const auto found = std::ranges::find(members, name, &Members::value_type::first);
-        if (found != members.end()) {
-            found->second = std::move(value);
+    if (m_slots.empty()) {
+        if (members.size() < kIndexedFrom) {
+            const auto found = std::ranges::find(members, name, &Members::value_type::first);
+            if (found != members.end()) {
+                found->second = std::move(value);
+                return;
+            }
+            members.emplace_back(std::move(name), std::move(value));
             return;
         }
-        members.emplace_back(std::move(name), std::move(value));
-        return;
+        // The members so far are distinct, having been searched.
+        Rehash(object, kIndexedFrom * 4);
     }
-    const auto next = m_places.lower_bound(std::string_view(name));
-    if (next != m_places.end() && NameAt(&members, *next) == name) {
-        members[*next].second = std::move(value);
-        return;
+    const std::uint64_t hash = KeyedHash(name, LaunchKey());
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = hash & mask;
+    for (; m_slots[at].place != 0; at = (at + 1) & mask) {
+        const Slot slot = m_slots[at];
+        if (slot.hash == Tag(hash) && members[slot.place - 1].first == name) {
+            members[slot.place - 1].second = std::move(value);
+            return;
+        }
     }
-    // Compared with its neighbours in the index, so it must be among the members first.
+    if (members.size() >= kMostIndexed) throw std::length_error("too many members to index");
     members.emplace_back(std::move(name), std::move(value));
-    m_places.emplace_hint(next, members.size() - 1);
+    m_slots[at] = {Tag(hash), std::uint32_t(members.size())};
+    if (members.size() * 2 > m_slots.size()) Rehash(object, m_slots.size() * 2);
+}
+
+void MemberIndex::Rehash(OrderedJson& object, std::size_t slots) {
+    const Members& members = MembersOf(object);
+    m_slots.assign(slots, {});
+    const std::size_t mask = slots - 1;
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        const std::uint64_t hash = KeyedHash(members[n].first, LaunchKey());
+        std::size_t at = hash & mask;
+        while (m_slots[at].place != 0) at = (at + 1) & mask;
+        m_slots[at] = {Tag(hash), std::uint32_t(n + 1)};
+    }
 }
 
 ObjectBuilder::ObjectBuilder(nlohmann::ordered_json& object) : m_object(object) {
