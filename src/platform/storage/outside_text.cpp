@@ -1,7 +1,7 @@
 #include "platform/storage/outside_text.h"
 
 #include <algorithm>
-#include <limits>
+#include <bit>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -17,19 +17,20 @@ using Members = OrderedJson::object_t::Container;
 
 // Below this many members a search is cheaper than an index.
 constexpr std::size_t kIndexedFrom = 16;
-// A slot counts places in 32 bits.
-constexpr std::size_t kMostIndexed = std::numeric_limits<std::uint32_t>::max() - 1;
+// A slot keeps 32 bits of the hash, whose highest place the member in the table; so the table can grow to
+// 2^32 slots, at most half of them full.
+constexpr int kHashBits = 32;
+constexpr std::size_t kMostIndexed = std::size_t(1) << (kHashBits - 1);
+constexpr std::size_t kFirstSlots = kIndexedFrom * 4;
+
+std::uint32_t HashOf(std::string_view name) {
+    return std::uint32_t(KeyedHash(name, LaunchKey()) >> kHashBits);
+}
 
 // The member list of an ordered object is a vector; appending to it directly skips the search that
 // ordered_json makes before each new member.
 Members& MembersOf(OrderedJson& object) {
     return static_cast<Members&>(object.get_ref<OrderedJson::object_t&>());
-}
-
-// The bits of a hash that the slot keeps: those above the ones that place it, as long as there are fewer than
-// 2^32 slots.
-std::uint32_t Tag(std::uint64_t hash) {
-    return std::uint32_t(hash >> 32);
 }
 
 void AddMember(OrderedJson& object, MemberIndex& index, std::string&& name, OrderedJson&& value) {
@@ -134,8 +135,8 @@ int DepthOf(const nlohmann::ordered_json& tree) {
 
 // Sorting the members once when the object closes was the other way measured. Its compares reach into the
 // members at random, and names of a long shared prefix are compared again at every step; hashing reads each
-// name once and, with the hash's bits kept in the slot, touches another member's name almost only when it is
-// the same.
+// name once and, with the hash kept in the slot, touches another member's name almost only when it is the
+// same, and grows without reading any name again.
 void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& value) {
     Members& members = MembersOf(object);
     if (m_slots.empty()) {
@@ -149,34 +150,41 @@ void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& val
             return;
         }
         // The members so far are distinct, having been searched.
-        Rehash(object, kIndexedFrom * 4);
+        m_slots.resize(kFirstSlots);
+        m_shift = kHashBits - std::countr_zero(kFirstSlots);
+        for (std::size_t n = 0; n < members.size(); ++n)
+            Place({HashOf(members[n].first), std::uint32_t(n + 1)});
     }
-    const std::uint64_t hash = KeyedHash(name, LaunchKey());
+    const std::uint32_t hash = HashOf(name);
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t at = hash & mask;
+    std::size_t at = hash >> m_shift;
     for (; m_slots[at].place != 0; at = (at + 1) & mask) {
         const Slot slot = m_slots[at];
-        if (slot.hash == Tag(hash) && members[slot.place - 1].first == name) {
+        if (slot.hash == hash && members[slot.place - 1].first == name) {
             members[slot.place - 1].second = std::move(value);
             return;
         }
     }
     if (members.size() >= kMostIndexed) throw std::length_error("too many members to index");
     members.emplace_back(std::move(name), std::move(value));
-    m_slots[at] = {Tag(hash), std::uint32_t(members.size())};
-    if (members.size() * 2 > m_slots.size()) Rehash(object, m_slots.size() * 2);
+    m_slots[at] = {hash, std::uint32_t(members.size())};
+    if (members.size() * 2 > m_slots.size()) Grow();
 }
 
-void MemberIndex::Rehash(OrderedJson& object, std::size_t slots) {
-    const Members& members = MembersOf(object);
-    m_slots.assign(slots, {});
-    const std::size_t mask = slots - 1;
-    for (std::size_t n = 0; n < members.size(); ++n) {
-        const std::uint64_t hash = KeyedHash(members[n].first, LaunchKey());
-        std::size_t at = hash & mask;
-        while (m_slots[at].place != 0) at = (at + 1) & mask;
-        m_slots[at] = {Tag(hash), std::uint32_t(n + 1)};
+void MemberIndex::Grow() {
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    --m_shift;
+    for (const Slot slot : old) {
+        if (slot.place != 0) Place(slot);
     }
+}
+
+void MemberIndex::Place(Slot slot) {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = slot.hash >> m_shift;
+    while (m_slots[at].place != 0) at = (at + 1) & mask;
+    m_slots[at] = slot;
 }
 
 ObjectBuilder::ObjectBuilder(nlohmann::ordered_json& object) : m_object(object) {

@@ -46,17 +46,19 @@ public:
     void Add(nlohmann::ordered_json& object, std::string&& name, nlohmann::ordered_json&& value);
 
 private:
-    // A member's place, counted from 1 so that an empty slot is 0, beside some bits of its name's hash that
-    // tell most other names apart without reaching into the members.
+    // A member's place, counted from 1 so that an empty slot is 0, beside its name's hash, which places it
+    // and tells most other names apart without reaching into the members.
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t place = 0;
     };
 
-    // Indexes every member of `object` afresh, in `slots` slots.
-    void Rehash(nlohmann::ordered_json& object, std::size_t slots);
+    // Doubles the table.
+    void Grow();
+    void Place(Slot slot);
 
     std::vector<Slot> m_slots;  // open addressing, a power of two of them, at most half full
+    int m_shift = 0;            // that leaves the bits of a hash that place it in the table
 };
 
 // Fills an object one member at a time, where adding to an ordered_json looks through every member before
