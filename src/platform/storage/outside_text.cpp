@@ -150,10 +150,7 @@ void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& val
             return;
         }
         // The members so far are distinct, having been searched.
-        m_slots.resize(kFirstSlots);
-        m_shift = kHashBits - std::countr_zero(kFirstSlots);
-        for (std::size_t n = 0; n < members.size(); ++n)
-            Place({HashOf(members[n].first), std::uint32_t(n + 1)});
+        Index(object, kFirstSlots);
     }
     const std::uint32_t hash = HashOf(name);
     const std::size_t mask = m_slots.size() - 1;
@@ -169,6 +166,23 @@ void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& val
     members.emplace_back(std::move(name), std::move(value));
     m_slots[at] = {hash, std::uint32_t(members.size())};
     if (members.size() * 2 > m_slots.size()) Grow();
+}
+
+void MemberIndex::Expect(OrderedJson& object, std::size_t count) {
+    Members& members = MembersOf(object);
+    if (count <= members.capacity() - members.size()) return;
+    if (count > kMostIndexed - members.size()) throw std::length_error("too many members to index");
+    const std::size_t most = members.size() + count;
+    members.reserve(most);
+    const std::size_t slots = std::bit_ceil(std::max(kFirstSlots, 2 * most));
+    if (most >= kIndexedFrom && slots > m_slots.size()) Index(object, slots);
+}
+
+void MemberIndex::Index(OrderedJson& object, std::size_t slots) {
+    const Members& members = MembersOf(object);
+    m_slots.assign(slots, {});
+    m_shift = kHashBits - std::countr_zero(slots);
+    for (std::size_t n = 0; n < members.size(); ++n) Place({HashOf(members[n].first), std::uint32_t(n + 1)});
 }
 
 void MemberIndex::Grow() {
@@ -187,8 +201,9 @@ void MemberIndex::Place(Slot slot) {
     m_slots[at] = slot;
 }
 
-ObjectBuilder::ObjectBuilder(nlohmann::ordered_json& object) : m_object(object) {
+ObjectBuilder::ObjectBuilder(nlohmann::ordered_json& object, std::size_t expected) : m_object(object) {
     m_object = OrderedJson::object();
+    if (expected > 0) m_index.Expect(m_object, expected);
 }
 
 void ObjectBuilder::Add(std::string name, nlohmann::ordered_json&& value) {

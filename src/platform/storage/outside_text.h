@@ -41,6 +41,8 @@ int DepthOf(const nlohmann::ordered_json& tree);
 // object.
 class MemberIndex {
 public:
+    // Makes room at once for `count` members, where the reader knows that many are to come.
+    void Expect(nlohmann::ordered_json& object, std::size_t count);
     // Adds a member to the end of `object`, or gives a repeated one the new value in its place. Every member
     // of the object comes through here.
     void Add(nlohmann::ordered_json& object, std::string&& name, nlohmann::ordered_json&& value);
@@ -53,6 +55,8 @@ private:
         std::uint32_t place = 0;
     };
 
+    // Places every member of `object` afresh, in `slots` slots.
+    void Index(nlohmann::ordered_json& object, std::size_t slots);
     // Doubles the table.
     void Grow();
     void Place(Slot slot);
@@ -65,8 +69,8 @@ private:
 // it. A repeated name behaves as in ParseJson.
 class ObjectBuilder {
 public:
-    // Makes `object` an empty object.
-    explicit ObjectBuilder(nlohmann::ordered_json& object);
+    // Makes `object` an empty object, with room for `expected` members.
+    explicit ObjectBuilder(nlohmann::ordered_json& object, std::size_t expected = 0);
 
     void Add(std::string name, nlohmann::ordered_json&& value);
 
