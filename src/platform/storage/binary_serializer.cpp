@@ -25,7 +25,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kMagic = "GLRK";
 constexpr char kVersion = 1;
-constexpr int kLongestVarint = 10;  // bytes of a 64-bit number
+constexpr int kLongestVarint = 10;       // bytes of a 64-bit number
 constexpr std::size_t kLeastEntry = 1;   // a tag
 constexpr std::size_t kLeastMember = 2;  // an empty name's length, and a tag
 

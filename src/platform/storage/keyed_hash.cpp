@@ -39,15 +39,16 @@ struct State {
 // Little-endian, whatever the machine.
 std::uint64_t WordAt(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
-    for (std::size_t n = 0; n < count; ++n) word |= std::uint64_t(static_cast<unsigned char>(bytes[n])) << (8 * n);
+    for (std::size_t n = 0; n < count; ++n)
+        word |= std::uint64_t(static_cast<unsigned char>(bytes[n])) << (8 * n);
     return word;
 }
 
 }  // namespace
 
 std::uint64_t KeyedHash(std::string_view bytes, const HashKey& key) {
-    State state{key.first ^ 0x736f6d6570736575, key.second ^ 0x646f72616e646f6d, key.first ^ 0x6c7967656e657261,
-                key.second ^ 0x7465646279746573};
+    State state{key.first ^ 0x736f6d6570736575, key.second ^ 0x646f72616e646f6d,
+                key.first ^ 0x6c7967656e657261, key.second ^ 0x7465646279746573};
     const std::size_t whole = bytes.size() / 8 * 8;
     for (std::size_t at = 0; at < whole; at += 8) state.Take(WordAt(bytes.data() + at, 8));
     // The last word holds the bytes left over, and the length's lowest byte at the top.

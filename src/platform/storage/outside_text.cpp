@@ -17,11 +17,15 @@ using Members = OrderedJson::object_t::Container;
 
 // Below this many members a search is cheaper than an index.
 constexpr std::size_t kIndexedFrom = 16;
-// A slot keeps 32 bits of the hash, whose highest place the member in the table; so the table can grow to
-// 2^32 slots, at most half of them full.
+// A slot keeps 32 bits of the hash, whose highest bits place the member in the table; so the table can grow
+// to 2^32 slots, which is room for far more members than any text that the game reads can hold.
 constexpr int kHashBits = 32;
-constexpr std::size_t kMostIndexed = std::size_t(1) << (kHashBits - 1);
+constexpr std::size_t kMostIndexed = std::size_t(1) << (kHashBits - 3);
 constexpr std::size_t kFirstSlots = kIndexedFrom * 4;
+// A large object grows its table and its members by this much at once: of a big object's reading, moving the
+// members and the slots as they grow took a good part at twice; a quarter of the moves is worth some room
+// to spare.
+constexpr std::size_t kGrowth = 4;
 
 std::uint32_t HashOf(std::string_view name) {
     return std::uint32_t(KeyedHash(name, LaunchKey()) >> kHashBits);
@@ -163,6 +167,7 @@ void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& val
         }
     }
     if (members.size() >= kMostIndexed) throw std::length_error("too many members to index");
+    if (members.size() == members.capacity()) members.reserve(members.size() * kGrowth);
     members.emplace_back(std::move(name), std::move(value));
     m_slots[at] = {hash, std::uint32_t(members.size())};
     if (members.size() * 2 > m_slots.size()) Grow();
@@ -186,9 +191,9 @@ void MemberIndex::Index(OrderedJson& object, std::size_t slots) {
 }
 
 void MemberIndex::Grow() {
-    std::vector<Slot> old(m_slots.size() * 2);
+    std::vector<Slot> old(m_slots.size() * kGrowth);
     old.swap(m_slots);
-    --m_shift;
+    m_shift -= std::countr_zero(kGrowth);
     for (const Slot slot : old) {
         if (slot.place != 0) Place(slot);
     }
