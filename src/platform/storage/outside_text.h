@@ -57,7 +57,7 @@ private:
 
     // Places every member of `object` afresh, in `slots` slots.
     void Index(nlohmann::ordered_json& object, std::size_t slots);
-    // Doubles the table.
+    // Makes the table some times larger, placing each slot by the hash that it keeps.
     void Grow();
     void Place(Slot slot);
 
