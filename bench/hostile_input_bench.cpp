@@ -2,6 +2,7 @@
 // game writes. Each input is made as large as fits in about a MiB, unless it says otherwise:
 //
 //     members   one object of distinct three-character names, each holding an empty object
+//     shuffled  the same names in a random order, holding 0 and an empty object in turn
 //     nulls     one list of nulls
 //     nesting   lists of one, each in the one before, around a null: deeper than any reader takes, so it is
 //               spelt by hand, where the others are written by the layout's own writer
@@ -22,10 +23,12 @@
 // holds; KiB, its size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -137,6 +140,19 @@ std::string Members(const SaveSerializer& layout, std::size_t count) {
     return ObjectOf(layout, count, MemberName);
 }
 
+// The same order at every run, so that rows compare between runs.
+std::string Shuffled(const SaveSerializer& layout, std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t n = 0; n < count; ++n) names.push_back(MemberName(n));
+    std::mt19937_64 random(count);
+    std::ranges::shuffle(names, random);
+    Json tree;
+    ObjectBuilder members(tree);
+    for (std::size_t n = 0; n < count; ++n)
+        members.Add(std::move(names[n]), n % 2 == 0 ? Json(0) : Json::object());
+    return layout.Write(tree);
+}
+
 std::string Names(const SaveSerializer& layout, std::size_t count) {
     return ObjectOf(layout, count, [](std::size_t n) { return PlainNames().at(n); });
 }
@@ -198,6 +214,7 @@ constexpr Layout kLayouts[] = {
 
 constexpr Input kInputs[] = {
     {"members", Members},
+    {"shuffled", Shuffled},
     {"nulls", Nulls},
     {"nesting", Nesting},
     {"string", LongString},

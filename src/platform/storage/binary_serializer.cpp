@@ -25,7 +25,9 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kMagic = "GLRK";
 constexpr char kVersion = 1;
-constexpr int kLongestVarint = 10;  // bytes of a 64-bit number
+constexpr int kLongestVarint = 10;       // bytes of a 64-bit number
+constexpr std::size_t kLeastEntry = 1;   // a tag
+constexpr std::size_t kLeastMember = 2;  // an empty name's length, and a tag
 
 enum Tag : std::uint8_t { kNull, kFalse, kTrue, kInteger, kUnsigned, kFloat, kText, kList, kObject };
 
@@ -123,19 +125,22 @@ private:
                 value = std::move(text);
                 return true;
             }
-            case kList:
+            case kList: {
                 value = Json::array();
-                if (!Varint(number)) return false;
+                if (!Varint(number) || !Promise(number, kLeastEntry)) return false;
+                Json::array_t& entries = value.get_ref<Json::array_t&>();
+                entries.reserve(number);
                 for (; number > 0; --number) {
-                    Json entry;
-                    if (!Value(entry, depth + 1)) return false;
-                    value.push_back(std::move(entry));
+                    m_promised -= kLeastEntry;
+                    if (!Value(entries.emplace_back(), depth + 1)) return false;
                 }
                 return true;
+            }
             case kObject: {
-                ObjectBuilder object(value);
-                if (!Varint(number)) return false;
+                if (!Varint(number) || !Promise(number, kLeastMember)) return false;
+                ObjectBuilder object(value, number);
                 for (; number > 0; --number) {
+                    m_promised -= kLeastMember;
                     std::string name;
                     Json inner;
                     if (!Text(name) || !Value(inner, depth + 1)) return false;
@@ -145,6 +150,14 @@ private:
             }
             default: return false;
         }
+    }
+
+    // Takes on `count` more values of at least `least` bytes each, after those already promised, unless the
+    // bytes left cannot hold them all. What is promised is then room enough to make for them at once.
+    bool Promise(std::uint64_t count, std::size_t least) {
+        if (m_promised > m_bytes.size() || count > (m_bytes.size() - m_promised) / least) return false;
+        m_promised += count * least;
+        return true;
     }
 
     bool Text(std::string& text) {
@@ -176,6 +189,9 @@ private:
     }
 
     std::string_view m_bytes;
+    // The bytes that the entries and members still to come of every list and object begun must take at the
+    // least: they lie after the value being read, and apart from each other.
+    std::size_t m_promised = 0;
 };
 
 class Serializer final : public SaveSerializer {

@@ -1,9 +1,13 @@
 #include "platform/storage/outside_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "platform/storage/keyed_hash.h"
 
 namespace gravelark {
 namespace {
@@ -13,15 +17,24 @@ using Members = OrderedJson::object_t::Container;
 
 // Below this many members a search is cheaper than an index.
 constexpr std::size_t kIndexedFrom = 16;
+// A slot keeps 32 bits of the hash, whose highest bits place the member in the table; so the table can grow
+// to 2^32 slots, which is room for far more members than any text that the game reads can hold.
+constexpr int kHashBits = 32;
+constexpr std::size_t kMostIndexed = std::size_t(1) << (kHashBits - 3);
+constexpr std::size_t kFirstSlots = kIndexedFrom * 4;
+// A large object grows its table and its members by this much at once: of a big object's reading, moving the
+// members and the slots as they grow took a good part at twice; a quarter of the moves is worth some room
+// to spare.
+constexpr std::size_t kGrowth = 4;
+
+std::uint32_t HashOf(std::string_view name) {
+    return std::uint32_t(KeyedHash(name, LaunchKey()) >> kHashBits);
+}
 
 // The member list of an ordered object is a vector; appending to it directly skips the search that
 // ordered_json makes before each new member.
 Members& MembersOf(OrderedJson& object) {
     return static_cast<Members&>(object.get_ref<OrderedJson::object_t&>());
-}
-
-std::string_view NameAt(const void* members, std::size_t place) {
-    return (*static_cast<const Members*>(members))[place].first;
 }
 
 void AddMember(OrderedJson& object, MemberIndex& index, std::string&& name, OrderedJson&& value) {
@@ -124,46 +137,78 @@ int DepthOf(const nlohmann::ordered_json& tree) {
     return deepest;
 }
 
-bool MemberIndex::ByName::operator()(std::size_t left, std::size_t right) const {
-    return NameAt(members, left) < NameAt(members, right);
-}
-
-bool MemberIndex::ByName::operator()(std::size_t left, std::string_view right) const {
-    return NameAt(members, left) < right;
-}
-
-bool MemberIndex::ByName::operator()(std::string_view left, std::size_t right) const {
-    return left < NameAt(members, right);
-}
-
+// Sorting the members once when the object closes was the other way measured. Its compares reach into the
+// members at random, and names of a long shared prefix are compared again at every step; hashing reads each
+// name once and, with the hash kept in the slot, touches another member's name almost only when it is the
+// same, and grows without reading any name again.
 void MemberIndex::Add(OrderedJson& object, std::string&& name, OrderedJson&& value) {
     Members& members = MembersOf(object);
-    if (members.size() >= kIndexedFrom && m_places.key_comp().members != &members) {
-        // The members so far are distinct, having been searched.
-        m_places = decltype(m_places)(ByName{&members});
-        for (std::size_t n = 0; n < members.size(); ++n) m_places.insert(n);
-    }
-    if (m_places.empty()) {
-        const auto found = std::ranges::find(members, name, &Members::value_type::first);
-        if (found != members.end()) {
-            found->second = std::move(value);
+    if (m_slots.empty()) {
+        if (members.size() < kIndexedFrom) {
+            const auto found = std::ranges::find(members, name, &Members::value_type::first);
+            if (found != members.end()) {
+                found->second = std::move(value);
+                return;
+            }
+            members.emplace_back(std::move(name), std::move(value));
             return;
         }
-        members.emplace_back(std::move(name), std::move(value));
-        return;
+        // The members so far are distinct, having been searched.
+        Index(object, kFirstSlots);
     }
-    const auto next = m_places.lower_bound(std::string_view(name));
-    if (next != m_places.end() && NameAt(&members, *next) == name) {
-        members[*next].second = std::move(value);
-        return;
+    const std::uint32_t hash = HashOf(name);
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = hash >> m_shift;
+    for (; m_slots[at].place != 0; at = (at + 1) & mask) {
+        const Slot slot = m_slots[at];
+        if (slot.hash == hash && members[slot.place - 1].first == name) {
+            members[slot.place - 1].second = std::move(value);
+            return;
+        }
     }
-    // Compared with its neighbours in the index, so it must be among the members first.
+    if (members.size() >= kMostIndexed) throw std::length_error("too many members to index");
+    if (members.size() == members.capacity()) members.reserve(members.size() * kGrowth);
     members.emplace_back(std::move(name), std::move(value));
-    m_places.emplace_hint(next, members.size() - 1);
+    m_slots[at] = {hash, std::uint32_t(members.size())};
+    if (members.size() * 2 > m_slots.size()) Grow();
 }
 
-ObjectBuilder::ObjectBuilder(nlohmann::ordered_json& object) : m_object(object) {
+void MemberIndex::Expect(OrderedJson& object, std::size_t count) {
+    Members& members = MembersOf(object);
+    if (count <= members.capacity() - members.size()) return;
+    if (count > kMostIndexed - members.size()) throw std::length_error("too many members to index");
+    const std::size_t most = members.size() + count;
+    members.reserve(most);
+    const std::size_t slots = std::bit_ceil(std::max(kFirstSlots, 2 * most));
+    if (most >= kIndexedFrom && slots > m_slots.size()) Index(object, slots);
+}
+
+void MemberIndex::Index(OrderedJson& object, std::size_t slots) {
+    const Members& members = MembersOf(object);
+    m_slots.assign(slots, {});
+    m_shift = kHashBits - std::countr_zero(slots);
+    for (std::size_t n = 0; n < members.size(); ++n) Place({HashOf(members[n].first), std::uint32_t(n + 1)});
+}
+
+void MemberIndex::Grow() {
+    std::vector<Slot> old(m_slots.size() * kGrowth);
+    old.swap(m_slots);
+    m_shift -= std::countr_zero(kGrowth);
+    for (const Slot slot : old) {
+        if (slot.place != 0) Place(slot);
+    }
+}
+
+void MemberIndex::Place(Slot slot) {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = slot.hash >> m_shift;
+    while (m_slots[at].place != 0) at = (at + 1) & mask;
+    m_slots[at] = slot;
+}
+
+ObjectBuilder::ObjectBuilder(nlohmann::ordered_json& object, std::size_t expected) : m_object(object) {
     m_object = OrderedJson::object();
+    if (expected > 0) m_index.Expect(m_object, expected);
 }
 
 void ObjectBuilder::Add(std::string name, nlohmann::ordered_json&& value) {

@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gravelark {
 
@@ -34,35 +35,42 @@ bool ParseJson(std::string_view text, nlohmann::json& tree);
 // The depth of the deepest value in a tree: 0 for a plain value, or for an empty list or object.
 int DepthOf(const nlohmann::ordered_json& tree);
 
-// Where each member of an object is, in the order of their names, so that a member is added in time bounded
-// by the length of its name times the logarithm of the number of members, whatever the names are. Names can
-// be chosen in advance to share a bucket of an unseeded hash, and then each costs as much as all before it.
+// Where each member of an object is, by name, so that adding a member costs about the same whatever the
+// names and their order. Names can be chosen in advance to share a bucket of any fixed hash, and then each
+// costs as much as all before it; so the table hashes under a key drawn at launch. An index serves one
+// object.
 class MemberIndex {
 public:
+    // Makes room at once for `count` members, where the reader knows that many are to come.
+    void Expect(nlohmann::ordered_json& object, std::size_t count);
     // Adds a member to the end of `object`, or gives a repeated one the new value in its place. Every member
     // of the object comes through here.
     void Add(nlohmann::ordered_json& object, std::string&& name, nlohmann::ordered_json&& value);
 
 private:
-    // Compares the names where they are kept, in the object's members, so that none is copied.
-    struct ByName {
-        using is_transparent = void;
-        const void* members = nullptr;  // the object's list of members, once it has a few
-
-        bool operator()(std::size_t left, std::size_t right) const;
-        bool operator()(std::size_t left, std::string_view right) const;
-        bool operator()(std::string_view left, std::size_t right) const;
+    // A member's place, counted from 1 so that an empty slot is 0, beside its name's hash, which places it
+    // and tells most other names apart without reaching into the members.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = 0;
     };
 
-    std::set<std::size_t, ByName> m_places;
+    // Places every member of `object` afresh, in `slots` slots.
+    void Index(nlohmann::ordered_json& object, std::size_t slots);
+    // Makes the table some times larger, placing each slot by the hash that it keeps.
+    void Grow();
+    void Place(Slot slot);
+
+    std::vector<Slot> m_slots;  // open addressing, a power of two of them, at most half full
+    int m_shift = 0;            // that leaves the bits of a hash that place it in the table
 };
 
 // Fills an object one member at a time, where adding to an ordered_json looks through every member before
 // it. A repeated name behaves as in ParseJson.
 class ObjectBuilder {
 public:
-    // Makes `object` an empty object.
-    explicit ObjectBuilder(nlohmann::ordered_json& object);
+    // Makes `object` an empty object, with room for `expected` members.
+    explicit ObjectBuilder(nlohmann::ordered_json& object, std::size_t expected = 0);
 
     void Add(std::string name, nlohmann::ordered_json&& value);
 

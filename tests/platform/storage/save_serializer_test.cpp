@@ -61,6 +61,31 @@ TEST(SaveSerializers, EachRefusesACutTextAnotherLayoutAndDeepNesting) {
     EXPECT_FALSE(BinarySerializer().Read("GLRK\x01" + repeated("\x07\x01", 100'000), tree));
 }
 
+// The binary reader makes room for the entries and members that a count promises, as far as the bytes left
+// can hold them: one for a null entry, two for a member of empty name holding null. Texts that take exactly
+// that few read, and one more than the bytes hold is refused.
+TEST(SaveSerializers, BinaryReadsCountsThatTheBytesJustHold) {
+    using namespace std::string_literals;
+    const std::string members = "\x08\x03"s + "\x00\x00"s + "\x00\x00"s + "\x00\x00"s;
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"GLRK\x01\x07\x03\x00\x00\x00"s, "[null,null,null]"},
+        {"GLRK\x01\x07\x02\x07\x01\x00\x00"s, "[[null],null]"},
+        {"GLRK\x01"s + members, R"({"":null})"},
+        {"GLRK\x01\x07\x02"s + members + "\x00"s, R"([{"":null},null])"},
+        {"GLRK\x01\x07\x04\x00\x00\x00"s, ""},
+        {"GLRK\x01\x07\x02\x07\x02\x00\x00"s, ""},
+        {"GLRK\x01\x08\x02\x00\x00\x00"s, ""},
+        {"GLRK\x01\x07\x02"s + members, ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        Json tree;
+        EXPECT_EQ(BinarySerializer().Read(text, tree), !expected.empty()) << expected;
+        if (!expected.empty()) {
+            EXPECT_EQ(tree.dump(), expected);
+        }
+    }
+}
+
 TEST(SaveSerializers, EachReadsAndWritesTheDeepestNestingAndReadsNoDeeper) {
     for (const auto& [name, serializer] : kLayouts) {
         SCOPED_TRACE(name);
