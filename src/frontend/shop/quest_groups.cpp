@@ -1,6 +1,5 @@
 #include "frontend/shop/quest_groups.h"
 
-#include <charconv>
 #include <set>
 
 #include "data/config/config_tables.h"
@@ -9,6 +8,7 @@
 #include "data/statistics/local_statistics_tracker.h"
 #include "frontend/shop/mission_screen.h"
 #include "platform/clients/product_catalogue.h"
+#include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
 
 namespace gravelark {
@@ -32,11 +32,8 @@ struct QuestGroupIds {
 
 // Only a group that the table has can have been finished.
 const bool kKeysDeclared = PreferenceStore::Declare(kFinishedPrefix, [](std::string_view rest) {
-    int group = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), group);
-    return error == std::errc() && end == rest.data() + rest.size() &&
-           EngineLocal<QuestGroupIds>().ids.contains(group) &&
-           FinishedKey(group).substr(kFinishedPrefix.size()) == rest;
+    const std::optional<int> group = IntSpeltAs(rest);
+    return group && EngineLocal<QuestGroupIds>().ids.contains(*group);
 });
 
 bool IsActiveAndDone(const QuestInfo& row) {

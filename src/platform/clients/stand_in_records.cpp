@@ -1,6 +1,5 @@
 // The stand-ins that keep a record in the save folder: the games service and the notification scheduler.
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -160,12 +159,10 @@ bool NotificationScheduler::Declare(int first, int last) {
 }
 
 bool NotificationScheduler::IsDeclared(std::string_view id) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-    if (error != std::errc() || end != id.data() + id.size() || std::to_string(number) != id) return false;
-    return std::ranges::any_of(DeclaredReminders(), [number](const std::pair<int, int>& ids) {
-        return number >= ids.first && number <= ids.second;
-    });
+    const std::optional<int> number = IntSpeltAs(id);
+    return number && std::ranges::any_of(DeclaredReminders(), [number](const std::pair<int, int>& ids) {
+               return *number >= ids.first && *number <= ids.second;
+           });
 }
 
 }  // namespace gravelark

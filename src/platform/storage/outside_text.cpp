@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -127,6 +128,14 @@ bool ParseJson(std::string_view text, nlohmann::ordered_json& tree) {
 
 bool ParseJson(std::string_view text, nlohmann::json& tree) {
     return Parse(text, tree);
+}
+
+std::optional<int> IntSpeltAs(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || std::to_string(number) != text)
+        return std::nullopt;
+    return number;
 }
 
 int DepthOf(const nlohmann::ordered_json& tree) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ inline constexpr int kDeepestNesting = 64;
 // in the place of the first.
 bool ParseJson(std::string_view text, nlohmann::ordered_json& tree);
 bool ParseJson(std::string_view text, nlohmann::json& tree);
+
+// The integer that std::to_string spells as `text`, or none: a name from outside is taken for a number only
+// in the one spelling that the game writes, so that "07" or "+7" is no name of the game's.
+std::optional<int> IntSpeltAs(std::string_view text);
 
 // The depth of the deepest value in a tree: 0 for a plain value, or for an empty list or object.
 int DepthOf(const nlohmann::ordered_json& tree);

@@ -1,7 +1,6 @@
 #include "platform/storage/preference_store.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -39,11 +38,8 @@ std::optional<std::string_view> OriginalOf(std::string_view key) {
     const std::string_view original = key.substr(0, at);
     const std::string_view suffix = key.substr(at);
     if (suffix == first) return original;
-    const std::string_view number = suffix.substr(first.size() + 1);
-    int n = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
-    if (error != std::errc() || end != number.data() + number.size() || n < 2) return std::nullopt;
-    return suffix == DamagedName("", n) ? std::optional(original) : std::nullopt;
+    const std::optional<int> n = IntSpeltAs(suffix.substr(first.size() + 1));
+    return n && *n >= 2 && suffix == DamagedName("", *n) ? std::optional(original) : std::nullopt;
 }
 
 }  // namespace
