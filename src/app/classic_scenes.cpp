@@ -18,6 +18,7 @@
 #include "platform/scene/resources.h"
 #include "run/display/run_views.h"
 #include "run/gameplay.h"
+#include "services/server/online_player_profile.h"
 
 namespace gravelark {
 namespace {
@@ -61,6 +62,7 @@ void BuildClassicRunScene(GameObject& root) {
 }  // namespace
 
 Program ClassicProgram() {
+    OnlinePlayerProfile::DeclareKeys();
     const auto registerContent = [](Resources& content) {
         RegisterGameTemplates();
         RegisterClassicTemplates();

@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "run/debug/debug_layer.h"
 #include "run/gameplay.h"
+#include "services/server/online_player_profile.h"
 
 namespace gravelark {
 namespace {
@@ -26,6 +27,7 @@ void BuildDebugGameScene(GameObject& root) {
 }  // namespace
 
 Program DebugProgram() {
+    OnlinePlayerProfile::DeclareKeys();
     const auto registerContent = [](Resources& content) {
         RegisterGameTemplates();
         RegisterClassicTemplates();

@@ -18,6 +18,7 @@
 #include "platform/scene/resources.h"
 #include "run/gameplay.h"
 #include "services/leaderboard/leaderboard_view.h"
+#include "services/server/online_player_profile.h"
 
 namespace gravelark {
 namespace {
@@ -58,6 +59,7 @@ GameScene BuildMainScene(GameObject& root) {
 }
 
 Program GameProgram() {
+    OnlinePlayerProfile::DeclareKeys();
     const auto registerContent = [](Resources& content) {
         RegisterGameTemplates();
         content.AddScene(kBootScene, CameraControl::BuildScene);

@@ -14,10 +14,13 @@
 #include "platform/clients/deployment.h"
 #include "platform/clients/games_client.h"
 #include "platform/clients/notification_scheduler.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/files.h"
 #include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
+#include "platform/storage/save_folder.h"
 #include "services/push_notification_manager.h"
+#include "support/game/app_player.h"
 #include "support/headless_player.h"
 
 namespace gravelark {
@@ -280,6 +283,89 @@ TEST(RewrittenSaves, AtTheBoundStrangersGiveWayAndTheGamesOwnStayWhetherUsedOrNo
         test.check(player);
         player.Quit();
         EXPECT_THAT(SetAside(player), testing::IsEmpty());
+    }
+}
+
+// The preference file of `records`, each saved as its text.
+std::string PreferencesOf(const json& records) {
+    json file = json::object();
+    for (const auto& [key, record] : records.items())
+        file[key] = record.is_string() ? record : json(record.dump());
+    return file.dump();
+}
+
+// `records`, where the record `filled` holds the list `list` of as many copies of `entry` as take the file to
+// just within the bound.
+std::string PreferencesFilled(json records, const std::string& filled, const std::string& list,
+                              const json& entry) {
+    records[filled][list] = json::array();
+    const std::size_t each = json(entry.dump() + ",").dump().size() - 2;
+    const std::size_t count = (kLargestFile - 64 - PreferencesOf(records).size()) / each;
+    for (std::size_t n = 0; n < count; ++n) records[filled][list].push_back(entry);
+    return PreferencesOf(records);
+}
+
+// A record that the game repairs as it reads it must reach the disk repaired before anything else is
+// saved. Kept as it was read, it would hold the file at the bound, and every later save of the records
+// beside it, which grow as the launch writes them, would be refused.
+TEST(RewrittenSaves, ARecordRepairedAtLaunchIsWrittenBackSoThatTheRunsAfterItAreSaved) {
+    const json beginner = {{"hasDoneTutorial", true}, {"gold", 505}, {"version", 2}};
+    const json quest = {{"id", 1},    {"level", 0}, {"process", 0},     {"maxProcess", 1},
+                        {"nb02", -1}, {"bg", -1},   {"setTypeValue", 0}};
+    const struct {
+        std::string_view what;
+        std::string file;
+        // Of the file on disk once the game is up.
+        std::function<void(const json& saved)> checkLaunch;
+    } cases[] = {
+        {"a quest list far past its three slots",
+         PreferencesFilled({{"commonData", beginner}, {"ingameData", {{"version", 2}}}}, "ingameData",
+                           "activeQuests", quest),
+         [](const json& saved) {
+             const json quests = json::parse(saved.value(UserData::kIngameDataKey, "{}"));
+             EXPECT_EQ(quests.value("activeQuests", json()).size(), kQuestSlots);
+         }},
+        {"themes far past what the shop sells",
+         PreferencesFilled({{"commonData", beginner}}, "commonData", "selectThemes", true),
+         [](const json& saved) {
+             const json common = json::parse(saved.value(UserData::kCommonDataKey, "{}"));
+             EXPECT_EQ(common.value("selectThemes", json()).size(), GameDefines::MAX_THEME);
+         }},
+        // Offline, the identity is not replaced at a sign-in.
+        {"an identity that no server could have given",
+         PreferencesOf({{"commonData", beginner}, {"localId", std::string(699'000, 'l')}}),
+         [](const json& saved) { EXPECT_LE(saved.value("localId", "").size(), kLongestReply); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        AppPlayer player;
+        const std::string board = Deployment().Text("/leaderboard/id");
+        player.Quit();
+        ASSERT_LE(test.file.size(), kLargestFile);
+        ASSERT_GT(test.file.size(), 699'000u);
+        ASSERT_FALSE(WriteTextFile(FileIn(player, PreferenceStore::kFileName), test.file));
+
+        testing::internal::CaptureStderr();
+        player.Relaunch();
+        player.ReachMenu();
+        ASSERT_TRUE(Outside<SaveFolder>().Flush());
+        json launched;
+        ASSERT_TRUE(ParseJson(ReadTextFile(FileIn(player, PreferenceStore::kFileName)).value(), launched));
+        test.checkLaunch(launched);
+        player.FinishRun(12, 300);
+        const int gold = GameData().gold();
+        EXPECT_GT(gold, 505);
+        player.Quit();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("cannot save")));
+
+        json saved;
+        ASSERT_TRUE(ParseJson(ReadTextFile(FileIn(player, PreferenceStore::kFileName)).value(), saved));
+        const json common = json::parse(saved.at(UserData::kCommonDataKey).get<std::string>());
+        EXPECT_EQ(common.value("gold", -1), gold);
+        EXPECT_EQ(common.value("lastHighestBrain", -1), 12);
+        json scores;
+        ASSERT_TRUE(ParseJson(ReadTextFile(FileIn(player, "leaderboard.json")).value_or("{}"), scores));
+        EXPECT_EQ(scores.value(board, 0), 12);
     }
 }
 

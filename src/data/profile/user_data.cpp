@@ -9,15 +9,58 @@
 namespace gravelark {
 namespace {
 
-const bool kKeysDeclared =
-    PreferenceStore::Declare(UserData::kCommonDataKey) && PreferenceStore::Declare(UserData::kIngameDataKey);
+void Repair(IngameData& record) {
+    UserData::CorrectArray(record.activeQuests, kQuestSlots, {});
+}
+
+void Repair(CommonData& common) {
+    using namespace GameDefines;
+    UserData::CorrectArray(common.consumeObjects, MAX_CONSUME_OBJECT_KIND, 0);
+    UserData::CorrectArray(common.boughtSkillUpgrades, MAX_SKILL_UPGRADES, false);
+    UserData::CorrectArray(common.ownedHats, MAX_HAT, false);
+    UserData::CorrectArray(common.equippedHats, MAX_HAT, false);
+    UserData::CorrectArray(common.ownedThemes, MAX_THEME, false);
+    // Nothing reads it, and a record that never had it goes on without it.
+    if (common.selectThemes) UserData::CorrectArray(*common.selectThemes, MAX_THEME, false);
+    UserData::CorrectArray(common.watchAdsTimeOfHat, MAX_HAT, 0);
+    UserData::CorrectArray(common.currentMission, kDailyMissionSlots, -1);
+    UserData::CorrectArray(common.currentProcess, kDailyMissionSlots, -1);
+    UserData::CorrectArray(common.maxProcess, kDailyMissionSlots, -1);
+    UserData::CorrectArray(common.claimMission, kDailyMissionSlots, false);
+    UserData::CorrectArray(common.ownedEggs, MAX_KIND_EGGS, 0);
+
+    std::fill_n(common.ownedThemes.begin(), FREE_THEMES, true);
+    for (int* bird : {&common.equipedBird0, &common.equipedBird1}) {
+        if (HasIndex(common.ownedEggs, *bird) && common.ownedEggs[*bird] < 1) *bird = -1;
+    }
+}
+
+bool IsUsable(const auto& record) {
+    return record && record->version == GameDefines::SAVE_VERSION;
+}
+
+// As the preference file is read, before anything is saved: a record is kept no longer than it would be
+// written once repaired, so that lists far past what it keeps cannot hold the file at its bound. A record
+// that cannot be used is kept aside at once, rather than under its key until the record is next written.
+template <class Record>
+bool MendRecord(std::string& text) {
+    std::optional<Record> record = Record::FromJson(text);
+    if (!IsUsable(record)) return false;
+    Repair(*record);
+    std::string repaired = record->ToJson();
+    if (repaired.size() < text.size()) text = std::move(repaired);
+    return true;
+}
+
+const bool kKeysDeclared = PreferenceStore::DeclareMended(UserData::kCommonDataKey, MendRecord<CommonData>) &&
+                           PreferenceStore::DeclareMended(UserData::kIngameDataKey, MendRecord<IngameData>);
 
 template <class Record>
 Record LoadRecord(std::string_view key) {
     const std::string text = Preferences().GetString(key);
     Log::Info("{}", text);
     std::optional<Record> record = Record::FromJson(text);
-    if (record && record->version == GameDefines::SAVE_VERSION) return std::move(*record);
+    if (IsUsable(record)) return std::move(*record);
     Preferences().KeepDamaged(key);
     return {};
 }
@@ -30,27 +73,8 @@ void UserData::Load() {
 }
 
 void UserData::Verify() {
-    using namespace GameDefines;
-    CommonData& common = m_commonData;
-    CorrectArray(m_ingameData.activeQuests, kQuestSlots, {});
-    CorrectArray(common.consumeObjects, MAX_CONSUME_OBJECT_KIND, 0);
-    CorrectArray(common.boughtSkillUpgrades, MAX_SKILL_UPGRADES, false);
-    CorrectArray(common.ownedHats, MAX_HAT, false);
-    CorrectArray(common.equippedHats, MAX_HAT, false);
-    CorrectArray(common.ownedThemes, MAX_THEME, false);
-    // Nothing reads it, and a record that never had it goes on without it.
-    if (common.selectThemes) CorrectArray(*common.selectThemes, MAX_THEME, false);
-    CorrectArray(common.watchAdsTimeOfHat, MAX_HAT, 0);
-    CorrectArray(common.currentMission, kDailyMissionSlots, -1);
-    CorrectArray(common.currentProcess, kDailyMissionSlots, -1);
-    CorrectArray(common.maxProcess, kDailyMissionSlots, -1);
-    CorrectArray(common.claimMission, kDailyMissionSlots, false);
-    CorrectArray(common.ownedEggs, MAX_KIND_EGGS, 0);
-
-    std::fill_n(common.ownedThemes.begin(), FREE_THEMES, true);
-    for (int* bird : {&common.equipedBird0, &common.equipedBird1}) {
-        if (HasIndex(common.ownedEggs, *bird) && common.ownedEggs[*bird] < 1) *bird = -1;
-    }
+    Repair(m_ingameData);
+    Repair(m_commonData);
 }
 
 void UserData::SetVersion(int value) {

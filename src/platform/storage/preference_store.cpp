@@ -16,6 +16,7 @@ namespace {
 struct Declared {
     std::string key;
     std::function<bool(std::string_view rest)> isKept;  // or the key alone
+    PreferenceStore::Mend mend;                         // or none
 };
 
 std::vector<Declared>& AllDeclared() {
@@ -46,6 +47,11 @@ std::optional<std::string_view> OriginalOf(std::string_view key) {
 
 bool PreferenceStore::Declare(std::string_view key, std::function<bool(std::string_view rest)> isKept) {
     AllDeclared().push_back({std::string(key), std::move(isKept)});
+    return true;
+}
+
+bool PreferenceStore::DeclareMended(std::string_view key, Mend mend) {
+    AllDeclared().push_back({std::string(key), {}, std::move(mend)});
     return true;
 }
 
@@ -104,6 +110,28 @@ void PreferenceStore::Load() {
     }
     *m_values = std::move(document);
     for (const auto& [key, value] : unusable) KeepCopy(key, value);
+    // Before anything else is saved: a text that the game would not write could keep every later save out
+    // of the file.
+    if (MendDeclared()) Store();
+}
+
+bool PreferenceStore::MendDeclared() {
+    bool isChanged = false;
+    for (const Declared& declared : AllDeclared()) {
+        if (!declared.mend) continue;
+        const auto found = m_values->find(declared.key);
+        if (found == m_values->end() || !found->is_string()) continue;
+        std::string text = found->get<std::string>();
+        if (!declared.mend(text)) {
+            KeepCopy(declared.key, nlohmann::json(*found));
+            m_values->erase(declared.key);
+            isChanged = true;
+        } else if (text != found->get_ref<const std::string&>()) {
+            *found = std::move(text);
+            isChanged = true;
+        }
+    }
+    return isChanged;
 }
 
 void PreferenceStore::Store() {

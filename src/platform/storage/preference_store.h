@@ -5,6 +5,9 @@
 // found with not fit then, it leaves out first those that are not the game's, then the game's own that this
 // launch has not used, and keeps those that it used. A key is the game's when it is declared or used in this
 // launch, and so is the damaged copy of such a key. What is left out is forgotten.
+//
+// A key that is declared with a mend is mended as the file is read, and the mended text is written back at
+// once: the store never holds more of the game's own values than the game itself would have written.
 #pragma once
 
 #include <functional>
@@ -30,6 +33,11 @@ public:
     // A key that the game keeps, for keys that are read only now and then; call it as a namespace-scope
     // initializer. With `isKept`, the keys that begin with `key` and whose rest it takes.
     static bool Declare(std::string_view key, std::function<bool(std::string_view rest)> isKept = {});
+    // What the game makes of the text of one of its keys when it reads the file: `mend` may shorten `text` to
+    // what the game would write of it, and returns false for a text that the game cannot have written, which
+    // is then kept as a damaged copy in place of the key. Also a namespace-scope initializer.
+    using Mend = std::function<bool(std::string& text)>;
+    static bool DeclareMended(std::string_view key, Mend mend);
 
     bool HasKey(std::string_view key) const;
     // A key that holds the other type reads as absent.
@@ -48,6 +56,8 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Load();
+    // True when a value was changed.
+    bool MendDeclared();
     void Store();
     void Set(std::string_view key, Value value);
     // The key of the copy.

@@ -14,8 +14,15 @@ namespace {
 
 using nlohmann::json;
 
-const bool kKeysDeclared = PreferenceStore::Declare(OnlinePlayerProfile::LOCAL_ID_TAG) &&
-                           PreferenceStore::Declare(OnlinePlayerProfile::ONLINE_ID_TAG);
+// The server's identities come in a reply, and the local one is made here. One that is longer than a reply
+// can be neither: as the file is read it is kept as a damaged copy, which gives way should the file be full,
+// where the identity in use would keep its place in the file for good, and a new one is made.
+bool IsIdentity(const std::string& text) {
+    return text.size() <= kLongestReply;
+}
+
+const bool kKeysDeclared = PreferenceStore::DeclareMended(OnlinePlayerProfile::LOCAL_ID_TAG, IsIdentity) &&
+                           PreferenceStore::DeclareMended(OnlinePlayerProfile::ONLINE_ID_TAG, IsIdentity);
 
 std::string NewIdentifier() {
     std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
@@ -31,15 +38,6 @@ bool SaysSuccess(const json& reply) {
     return success == true || (success.is_number_integer() && success != 0);
 }
 
-// The server's identities come in a reply, and the local one is made here. One that is longer than a reply
-// can be neither: it is kept as a damaged copy, which gives way should the file be full, where the identity
-// in use would be kept and keep its place in the file for good.
-void ForgetForeignIdentity(const char* tag) {
-    if (Preferences().GetString(tag).size() <= kLongestReply) return;
-    Preferences().KeepDamaged(tag);
-    Preferences().DeleteKey(tag);
-}
-
 void TakeIdentity(const json& data, const char* tag, std::string& identity) {
     std::string given = JsonHelper::GetString(data, tag, "");
     if (given.empty()) return;
@@ -49,14 +47,16 @@ void TakeIdentity(const json& data, const char* tag, std::string& identity) {
 
 }  // namespace
 
+bool OnlinePlayerProfile::DeclareKeys() {
+    return kKeysDeclared;
+}
+
 OnlinePlayerProfile& OnlinePlayerProfile::Instance() {
     return PersistentInstance<OnlinePlayerProfile>();
 }
 
 void OnlinePlayerProfile::LoadLocal() {
     m_dataInfo.Reset();
-    ForgetForeignIdentity(LOCAL_ID_TAG);
-    ForgetForeignIdentity(ONLINE_ID_TAG);
     if (Preferences().GetString(LOCAL_ID_TAG).empty()) Preferences().SetString(LOCAL_ID_TAG, NewIdentifier());
     m_dataInfo.m_localId = Preferences().GetString(LOCAL_ID_TAG);
     m_dataInfo.m_onlineId = Preferences().GetString(ONLINE_ID_TAG);

@@ -24,6 +24,10 @@ public:
     };
 
     static OnlinePlayerProfile& Instance();
+    // The identities are keys of the game's preference file whether or not anything signs in: a program that
+    // keeps the player's preferences calls this, so that the client is linked in and its keys are declared
+    // (and mended as the file is read) even where nothing else of it is used.
+    static bool DeclareKeys();
 
     const DataInfo& dataInfo() const { return m_dataInfo; }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +52,35 @@ TEST_F(Storage, EveryDamagedFileIsKeptBesideTheNewOne) {
     EXPECT_EQ(Preferences().GetInt("count"), 2);
     EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged")), "{\"count\": 1");
     EXPECT_EQ(ReadTextFile(PathOf("preferences.json.damaged-2")), "[]");
+}
+
+// Keys of this test alone: one whose text the game would write no longer than 3 characters, and one whose
+// text it could not have written at all unless it is "ok".
+const bool kMendedDeclared =
+    PreferenceStore::DeclareMended("cut",
+                                   [](std::string& text) {
+                                       text.resize(std::min<std::size_t>(text.size(), 3));
+                                       return true;
+                                   }) &&
+    PreferenceStore::DeclareMended("only ok", [](std::string& text) { return text == "ok"; });
+
+TEST_F(Storage, WhatTheGameMendsAsItReadsItWritesBackAtOnceAndAsideWhatItCouldNotHaveWritten) {
+    player.Quit();
+    ASSERT_FALSE(
+        WriteTextFile(PathOf("preferences.json"), R"({"cut":"abcdef","only ok":"no","other":"abcdef"})"));
+    player.Relaunch();
+    Preferences();
+    ASSERT_TRUE(Outside<SaveFolder>().Flush());
+    EXPECT_EQ(ReadTextFile(PathOf("preferences.json")),
+              "{\n  \"cut\": \"abc\",\n  \"only ok.damaged\": \"no\",\n  \"other\": \"abcdef\"\n}\n");
+
+    // As the game writes it, the file is read and left alone.
+    player.Quit();
+    ASSERT_FALSE(WriteTextFile(PathOf("preferences.json"), R"({"cut":"abc","only ok":"ok"})"));
+    player.Relaunch();
+    Preferences();
+    ASSERT_TRUE(Outside<SaveFolder>().Flush());
+    EXPECT_EQ(ReadTextFile(PathOf("preferences.json")), R"({"cut":"abc","only ok":"ok"})");
 }
 
 // All that this thread has read from files so far, in bytes.
