@@ -6,7 +6,8 @@
 //                      thread
 //     save/dump        the compact dump of the text that those saves write
 //     save/pause       the reminders' part of one pause, in a reminders.json of some 24,000 reminders unknown
-//                      to the game beside its own seven, 1.75 MB: it cancels its seven and schedules them anew
+//                      to the game beside its own seven, 1.75 MB: it cancels its seven and schedules them
+//                      anew
 //     save/pause_dump  the compact dump of the text that such a pause writes
 //
 // Counters: KiB, the size of the text written; members, how many it holds.
