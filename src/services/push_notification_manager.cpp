@@ -45,8 +45,12 @@ void PushNotificationManager::Awake() {
 }
 
 void PushNotificationManager::OnApplicationPause(bool paused) {
-    clearNotification();
-    if (paused) scheduleNotification();
+    // Saved once, before the pause or the quit returns: a keeper of the pending set may hold far more than
+    // the game's seven, and nothing after a quit would save it.
+    NotificationScheduler::Get().AsOneChange([this, paused] {
+        clearNotification();
+        if (paused) scheduleNotification();
+    });
 }
 
 void PushNotificationManager::initNotification() {
@@ -57,10 +61,12 @@ void PushNotificationManager::initNotification() {
 void PushNotificationManager::scheduleNotification() {
     if (Preferences().GetInt(kAllowNotificationKey) != 1) return;
     Log::Info("KALDO - NOTIFY SCHEDULE");
-    for (int day = 1; day <= NOTIFICATION_DAYS; ++day) {
-        const int text = Random::Range(0, static_cast<int>(DEFAULT_NOTIFICATION_LIST.size()));
-        scheduleNotification(day, day * NOTIFICATION_INTERVAL, DEFAULT_NOTIFICATION_LIST[text]);
-    }
+    NotificationScheduler::Get().AsOneChange([this] {
+        for (int day = 1; day <= NOTIFICATION_DAYS; ++day) {
+            const int text = Random::Range(0, static_cast<int>(DEFAULT_NOTIFICATION_LIST.size()));
+            scheduleNotification(day, day * NOTIFICATION_INTERVAL, DEFAULT_NOTIFICATION_LIST[text]);
+        }
+    });
 }
 
 void PushNotificationManager::scheduleNotification(int id, std::int64_t nextMs,
@@ -75,8 +81,10 @@ void PushNotificationManager::scheduleRepeatNotification(int id, std::int64_t ne
 
 void PushNotificationManager::clearNotification() {
     Log::Info("KALDO - NOTIFY CLEAR");
-    for (int id = 1; id <= NOTIFICATION_DAYS; ++id) NotificationScheduler::Get().Cancel(id);
-    NotificationScheduler::Get().ClearShown();
+    NotificationScheduler::Get().AsOneChange([] {
+        for (int id = 1; id <= NOTIFICATION_DAYS; ++id) NotificationScheduler::Get().Cancel(id);
+        NotificationScheduler::Get().ClearShown();
+    });
 }
 
 }  // namespace gravelark

@@ -244,8 +244,9 @@ TEST(RewrittenSaves, AtTheBoundStrangersGiveWayAndTheGamesOwnStayWhetherUsedOrNo
         {kPendingRemindersFile,
          pending + R"("8":{"due":""})",
          {"1", "2", "3", "4", "5", "6", "7"},
+         // Ids that an int holds, as the game's do, but past the range that it declares.
          [&reminder](int n, int extra) {
-             return reminder(fmt::format("1{:07}{}", n, std::string(extra, '0')), "not the game's");
+             return reminder(fmt::format("1{:07}", n), "not the game's" + std::string(extra, 'x'));
          },
          [](HeadlessPlayer&) {
              NotificationScheduler::Get().Schedule(

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -100,6 +102,27 @@ TEST(RemindersTest, OneSetOfSevenIsPendingWhileThePlayerIsAway) {
     EXPECT_EQ(pending().size(), 7u);
     EXPECT_EQ(pending()["7"]["due"], player.Clock().now.AddDays(7).ToIsoString());
     EXPECT_EQ(pending()["7"]["title"], "Gravelark");
+}
+
+TEST(RemindersTest, APauseAResumeAndAQuitEachWriteThePendingSetOnce) {
+    std::shared_ptr<SaveFolder> folder;  // outlives the quit, so that its writes can be counted
+    HeadlessPlayer player({}, {.provide = [&folder](Host& host) {
+                              folder = std::make_shared<SaveFolder>(host.Find<SaveFolder>()->PathOf(""));
+                              host.Provide<SaveFolder>(folder);
+                          }});
+    PushNotificationManager::Instance()->initNotification();
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"pause", [&] { player.Pause(); }},
+        {"resume", [&] { player.Resume(); }},
+        {"pause", [&] { player.Pause(); }},
+        {"quit", [&] { player.Quit(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        const std::uint64_t before = folder->WritesOf(kPendingRemindersFile);
+        step();
+        EXPECT_EQ(folder->WritesOf(kPendingRemindersFile) - before, 1u) << name;
+    }
+    EXPECT_TRUE(folder->Flush());
 }
 
 TEST(ConnectivityTest, ChecksOnDemandAndFiveMinutesAfterTheLastCheck) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     virtual void Cancel(int id) = 0;
     // Removes those that are on show; pending ones stay.
     virtual void ClearShown() = 0;
+    // Makes the calls, which may nest, as one change of the pending set: a keeper of it saves once, when
+    // the outermost ends.
+    virtual void AsOneChange(const std::function<void()>& calls) { calls(); }
 
     // The ids from `first` to `last` are those of reminders that the game schedules; a keeper of pending
     // reminders holds on to those before any others. Call it as a namespace-scope initializer.

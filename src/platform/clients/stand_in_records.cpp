@@ -1,5 +1,6 @@
 // The stand-ins that keep a record in the save folder: the games service and the notification scheduler.
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -48,13 +49,28 @@ public:
     void Set(const std::string& key, json value) {
         m_used.insert(key);
         m_members[key] = std::move(value);
-        Save();
+        Changed();
     }
     void Erase(const std::string& key) {
-        if (m_members.erase(key) > 0) Save();
+        if (m_members.erase(key) > 0) Changed();
+    }
+
+    // The changes made by `changes` are saved together, once, before it returns. Each save fits and dumps
+    // the whole file, which someone else may have filled.
+    void AsOneChange(const std::function<void()>& changes) {
+        ++m_holds;
+        changes();
+        if (--m_holds == 0 && std::exchange(m_isChanged, false)) Save();
     }
 
 private:
+    void Changed() {
+        if (m_holds > 0) {
+            m_isChanged = true;
+        } else {
+            Save();
+        }
+    }
     void Save() {
         FittedObject fitted = FitObjectWithin(m_members, 2, "", [this](const std::string& key) {
             return m_used.contains(key) ? 2 : m_isOwn(key, m_members.at(key)) ? 1 : 0;
@@ -66,6 +82,8 @@ private:
     IsOwn m_isOwn;
     json m_members = json::object();
     mutable std::set<std::string> m_used;  // read or written in this launch
+    int m_holds = 0;                       // AsOneChange calls under way
+    bool m_isChanged = false;
 };
 
 // Each board holds one score at most: the best of this device's player.
@@ -135,6 +153,7 @@ public:
     }
     void Cancel(int id) override { m_pending.Erase(std::to_string(id)); }
     void ClearShown() override {}
+    void AsOneChange(const std::function<void()>& calls) override { m_pending.AsOneChange(calls); }
 
 private:
     RecordFile m_pending{kPendingRemindersFile, [](const std::string& id, const json& entry) {

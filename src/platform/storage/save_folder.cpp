@@ -44,6 +44,7 @@ public:
     void Queue(const std::string& path, std::string text) {
         const std::lock_guard lock(m_mutex);
         File& file = m_files[path];
+        ++file.given;
         if (text.size() > kLargestFile) {
             if (!std::exchange(file.wasTooLong, true)) {
                 Report(fmt::format("cannot save {}: its text is longer than {} bytes", path, kLargestFile));
@@ -52,6 +53,11 @@ public:
         }
         file.pending = std::make_shared<const std::string>(std::move(text));
         RequestPass();
+    }
+
+    std::uint64_t Given(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        return m_files[path].given;
     }
 
     std::shared_ptr<const std::string> Pending(const std::string& path) {
@@ -78,6 +84,7 @@ private:
         bool holdsDamagedText = false;
         bool isFailing = false;
         bool wasTooLong = false;  // once said
+        std::uint64_t given = 0;  // texts, written or not
     };
 
     bool AnyPending() const {
@@ -167,6 +174,10 @@ std::optional<std::string> SaveFolder::Read(std::string_view name) {
 
 void SaveFolder::Write(std::string_view name, std::string text) {
     m_writer->Queue(PathOf(name), std::move(text));
+}
+
+std::uint64_t SaveFolder::WritesOf(std::string_view name) {
+    return m_writer->Given(PathOf(name));
 }
 
 void SaveFolder::MoveAside(std::string_view name) {

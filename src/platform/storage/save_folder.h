@@ -3,6 +3,7 @@
 // pending: it is tried again until it succeeds or a newer text replaces it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // A text longer than the game reads, kLargestFile, is not written: the file keeps what it had, and that
     // is said once on stderr.
     void Write(std::string_view name, std::string text);
+    // How many texts Write has been given for a file since the folder was made. Each is a whole file that
+    // its keeper fitted and dumped, so this shows a keeper that saves one change more than once.
+    std::uint64_t WritesOf(std::string_view name);
 
     // Keeps a damaged file as "<name>.damaged", "<name>.damaged-2" and so on. Until that has worked, nothing
     // is written over it.

@@ -136,6 +136,43 @@ Lengths LengthsOf(const json& value, std::size_t indent, std::size_t depth) {
     return {plain, plain};
 }
 
+// The length of dump(indent) of a tree, from its compact text: the same text with a line break and indents
+// after each opening bracket of a list or object that is not empty, after each comma and before each closing
+// bracket, and a space after each colon. One pass over the text, which costs far less than a walk over the
+// tree that wrote it.
+std::size_t IndentedLength(std::string_view compact, int indent) {
+    if (indent < 0) return compact.size();
+    const auto width = static_cast<std::size_t>(indent);
+    std::size_t length = compact.size();
+    std::size_t depth = 0;
+    for (std::size_t n = 0; n < compact.size(); ++n) {
+        switch (compact[n]) {
+            case '"':  // to the closing quote, the first that an even number of backslashes precede
+                for (std::size_t open = n;;) {
+                    n = compact.find('"', n + 1);
+                    std::size_t backslashes = 0;
+                    while (n - backslashes - 1 > open && compact[n - backslashes - 1] == '\\') ++backslashes;
+                    if (backslashes % 2 == 0) break;
+                }
+                break;
+            case '{':
+            case '[':
+                if (compact[n + 1] == '}' || compact[n + 1] == ']') {
+                    ++n;
+                } else {
+                    length += 1 + width * ++depth;
+                }
+                break;
+            case ',': length += 1 + width * depth; break;
+            case ':': length += 1; break;
+            case '}':
+            case ']': length += 1 + width * --depth; break;
+            default: break;
+        }
+    }
+    return length;
+}
+
 std::size_t Unsigned(int indent) {
     return static_cast<std::size_t>(std::max(indent, 0));
 }
@@ -149,7 +186,15 @@ std::size_t DumpedLength(const json& tree, int indent) {
 
 FittedObject FitObjectWithin(json& object, int indent, std::string_view end,
                              const std::function<int(const std::string& name)>& rank) {
-    // One walk measures the whole text in both forms, and each member compact, with its comma.
+    // The compact text is no longer than a few times what was read, whatever the nesting, and once a file
+    // has been filled it is the one written.
+    std::string compact = object.dump(-1, ' ', false, kReplaceInvalid);
+    if (IndentedLength(compact, indent) + end.size() <= kLargestFile) {
+        return {object.dump(indent, ' ', false, kReplaceInvalid).append(end), {}};
+    }
+    if (compact.size() <= kLargestFile) return {std::move(compact), {}};
+
+    // One walk measures each member compact, with its comma.
     std::vector<std::size_t> compactLengths;
     compactLengths.reserve(object.size());
     Lengths inner;
@@ -162,10 +207,6 @@ FittedObject FitObjectWithin(json& object, int indent, std::string_view end,
         compactLengths.push_back(named + lengths.compact + 1);
     }
     const Lengths whole = ContainerLengths(object.size(), inner, Unsigned(indent), 0, 1);
-    if (whole.indented + end.size() <= kLargestFile) {
-        return {object.dump(indent, ' ', false, kReplaceInvalid).append(end), {}};
-    }
-    if (whole.compact <= kLargestFile) return {object.dump(-1, ' ', false, kReplaceInvalid), {}};
 
     struct Member {
         const std::string* name;

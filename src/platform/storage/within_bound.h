@@ -27,7 +27,8 @@ struct FittedObject {
 // out: should they alone not fit, the text is theirs and too long, and SaveFolder refuses to write it.
 //
 // The members that are left out are erased from `object` too, so that its keeper can forget them: a save
-// that follows does not measure them again. It costs about as much as dumping the text that it returns.
+// that follows does not measure them again. It costs about one compact dump besides dumping the text that it
+// returns, and a walk over the tree only when members are left out.
 FittedObject FitObjectWithin(nlohmann::json& object, int indent, std::string_view end,
                              const std::function<int(const std::string& name)>& rank);
 

@@ -134,5 +134,28 @@ TEST(WithinBound, WritesAsUsualWhileThatFitsAndCompactPastIt) {
     EXPECT_TRUE(fitted.leftOut.empty());
 }
 
+TEST(WithinBound, WritesIndentedExactlyWhileThatFitsWhateverTheTreeHolds) {
+    json deep = json::object();
+    for (int n = 0; n < 62; ++n) deep = json::array({deep, n});
+    const json values[] = {
+        json::object(),
+        json::array({json::array(), json::object(), nullptr, 1.5, -2}),
+        json::object({{"a", json::object({{"b", json::array({"c", json::object()})}})}, {"d", ""}}),
+        deep,
+        // What marks structure, inside texts and names.
+        json::object({{"{[,:\"\\}]", "]\\\"{,:"}, {"\\", json::array({"\"", "\\\\"})}}),
+    };
+    for (const json& value : values) {
+        SCOPED_TRACE(value.dump());
+        json object = {{"a", value}, {"pad", ""}};
+        const std::size_t room = kLargestFile - 1 - object.dump(2).size();
+        for (const std::size_t pad : {room, room + 1}) {
+            object["pad"] = std::string(pad, 'p');
+            const std::string expected = pad == room ? object.dump(2) + "\n" : object.dump();
+            EXPECT_EQ(FitObjectWithin(object, 2, "\n", RankByName).text, expected) << pad - room;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gravelark
