@@ -143,8 +143,8 @@ std::string Members(const SaveSerializer& layout, std::size_t count) {
     return ObjectOf(layout, count, MemberName);
 }
 
-// Distinct names holding 0 and an empty object in turn, shuffled in the same order at every run, so that
-// rows compare between runs.
+// Distinct names holding 0 and an empty object in turn, in order or shuffled; shuffled the same way at every
+// run, so that rows compare between runs.
 std::string InTurn(const SaveSerializer& layout, std::size_t count, bool isShuffled) {
     std::vector<std::string> names;
     for (std::size_t n = 0; n < count; ++n) names.push_back(MemberName(n));
