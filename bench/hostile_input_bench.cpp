@@ -14,6 +14,9 @@
 //               start
 //     prefixed  one object of names that share their first KiB and differ after it
 //
+// And the names and values of `shuffled`, in order and shuffled, as JSON read into the tree that the
+// preference store keeps: rows read/preferences/ordered and read/preferences/shuffled.
+//
 // And what a reply of the greatest length that the game takes, kLongestReply, costs the main thread, which
 // parses the sign-in and the time replies: rows reply/zeros, reply/lists (empty ones), reply/members (each an
 // empty object) and reply/nesting (lists of lists, as deep as the reader takes), in milliseconds a reply.
@@ -140,17 +143,26 @@ std::string Members(const SaveSerializer& layout, std::size_t count) {
     return ObjectOf(layout, count, MemberName);
 }
 
-// The same order at every run, so that rows compare between runs.
-std::string Shuffled(const SaveSerializer& layout, std::size_t count) {
+// Distinct names holding 0 and an empty object in turn, in order or shuffled; shuffled the same way at every
+// run, so that rows compare between runs.
+std::string InTurn(const SaveSerializer& layout, std::size_t count, bool isShuffled) {
     std::vector<std::string> names;
     for (std::size_t n = 0; n < count; ++n) names.push_back(MemberName(n));
     std::mt19937_64 random(count);
-    std::ranges::shuffle(names, random);
+    if (isShuffled) std::ranges::shuffle(names, random);
     Json tree;
     ObjectBuilder members(tree);
     for (std::size_t n = 0; n < count; ++n)
         members.Add(std::move(names[n]), n % 2 == 0 ? Json(0) : Json::object());
     return layout.Write(tree);
+}
+
+std::string Shuffled(const SaveSerializer& layout, std::size_t count) {
+    return InTurn(layout, count, true);
+}
+
+std::string Ordered(const SaveSerializer& layout, std::size_t count) {
+    return InTurn(layout, count, false);
 }
 
 std::string Names(const SaveSerializer& layout, std::size_t count) {
@@ -232,14 +244,14 @@ std::size_t UnitsInMiB(const SaveSerializer& layout, const Input& input) {
     return static_cast<std::size_t>((kMiB - (few - perUnit * kProbeUnits)) / perUnit);
 }
 
-void Read(benchmark::State& state, const Layout& layout, const Input& input) {
-    const SaveSerializer& serializer = layout.serializer();
-    const std::size_t units = input.units > 0 ? input.units : UnitsInMiB(serializer, input);
-    const std::string text = input.make(serializer, units);
+// Reads `text` into a fresh `Tree` at each iteration, with `read`.
+template <class Tree>
+void Measure(benchmark::State& state, const std::string& text, std::size_t units,
+             const std::function<bool(std::string_view, Tree&)>& read) {
     bool parsed = false;
     for (auto _ : state) {
-        Json tree;
-        parsed = serializer.Read(text, tree);
+        Tree tree;
+        parsed = read(text, tree);
         benchmark::DoNotOptimize(tree);
     }
     const double mebibytes = double(text.size()) / kMiB;
@@ -250,6 +262,21 @@ void Read(benchmark::State& state, const Layout& layout, const Input& input) {
     state.counters["parsed"] = parsed;
     state.counters["units"] = double(units);
     state.counters["KiB"] = double(text.size()) / 1024;
+}
+
+void Read(benchmark::State& state, const Layout& layout, const Input& input) {
+    const SaveSerializer& serializer = layout.serializer();
+    const std::size_t units = input.units > 0 ? input.units : UnitsInMiB(serializer, input);
+    Measure<Json>(state, input.make(serializer, units), units,
+                  [&serializer](std::string_view text, Json& tree) { return serializer.Read(text, tree); });
+}
+
+// The preference store keeps its file in a tree sorted by name, which a JSON text of any order is read into.
+void ReadPreferences(benchmark::State& state, const Input& input) {
+    const std::size_t units = UnitsInMiB(JsonSerializer(), input);
+    Measure<nlohmann::json>(
+        state, input.make(JsonSerializer(), units), units,
+        [](std::string_view text, nlohmann::json& tree) { return ParseJson(text, tree); });
 }
 
 // As many units as fit within the bound of a reply, between the two `brackets`.
@@ -283,6 +310,13 @@ const bool kRegistered = [] {
     };
     for (const auto& [name, reply] : replies) {
         benchmark::RegisterBenchmark(("reply/" + std::string(name)).c_str(), ParseReply, reply)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(kLeastSeconds);
+    }
+
+    for (const Input& input : {Input{"ordered", Ordered}, Input{"shuffled", Shuffled}}) {
+        const std::string name = "read/preferences/" + std::string(input.name);
+        benchmark::RegisterBenchmark(name.c_str(), ReadPreferences, input)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(kLeastSeconds);
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,12 +39,84 @@ Members& MembersOf(OrderedJson& object) {
     return static_cast<Members&>(object.get_ref<OrderedJson::object_t&>());
 }
 
+// The members of a sorted object as they are read, put into its tree when the object closes. Put in one at a
+// time as they come, names in random order send each down the tree to a place far from the last, and a
+// large object read at a third of the speed of one in order; sorted first, each goes in beside the one
+// before, and order changes the cost by the sort.
+class SortedMembers {
+public:
+    void Add(std::string&& name, nlohmann::json&& value) {
+        m_members.emplace_back(std::move(name), std::move(value));
+    }
+
+    // Of a repeated name the last value counts.
+    void Close(nlohmann::json& object) {
+        const auto byName = [](const Member& one, const Member& other) { return one.first < other.first; };
+        auto& tree = object.get_ref<nlohmann::json::object_t&>();
+        if (std::ranges::is_sorted(m_members, byName)) {
+            for (std::size_t n = 0; n < m_members.size(); ++n) Put(tree, n, n + 1);
+            return;
+        }
+        // Keys are sorted, not the members: a value checks itself at every move, and a key's prefix orders
+        // most names without reaching into them. Equal names stay in the order that they came.
+        std::vector<Key> keys(m_members.size());
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            keys[n] = {PrefixOf(m_members[n].first), std::uint32_t(n)};
+        std::ranges::sort(keys, [this](const Key& one, const Key& other) {
+            if (one.prefix != other.prefix) return one.prefix < other.prefix;
+            const int order = m_members[one.place].first.compare(m_members[other.place].first);
+            return order != 0 ? order < 0 : one.place < other.place;
+        });
+        // The keys reach the members in no order of memory, so each is fetched some steps ahead.
+        for (std::size_t n = 0; n < keys.size(); ++n) {
+            if (n + kAhead < keys.size()) __builtin_prefetch(&m_members[keys[n + kAhead].place]);
+            Put(tree, keys[n].place, n + 1 < keys.size() ? keys[n + 1].place : m_members.size());
+        }
+    }
+
+private:
+    using Member = std::pair<std::string, nlohmann::json>;
+    struct Key {
+        std::uint64_t prefix;
+        std::uint32_t place;
+    };
+
+    static constexpr std::size_t kPrefixBytes = sizeof(std::uint64_t);
+    static constexpr std::size_t kAhead = 8;
+
+    // The first bytes of a name, the first the highest and none as zero, so that two names of different
+    // prefixes are in the order of their prefixes.
+    static std::uint64_t PrefixOf(std::string_view name) {
+        std::uint64_t prefix = 0;
+        for (std::size_t n = 0; n < kPrefixBytes; ++n)
+            prefix = prefix << 8 | (n < name.size() ? static_cast<unsigned char>(name[n]) : 0u);
+        return prefix;
+    }
+
+    // Puts the member at `place` at the end of `tree`, unless the one at `next`, which comes after it in the
+    // tree, has the same name and so a later value.
+    void Put(nlohmann::json::object_t& tree, std::size_t place, std::size_t next) {
+        Member& member = m_members[place];
+        if (next < m_members.size() && m_members[next].first == member.first) return;
+        tree.emplace_hint(tree.end(), std::move(member.first), std::move(member.second));
+    }
+
+    std::vector<Member> m_members;
+};
+
 void AddMember(OrderedJson& object, MemberIndex& index, std::string&& name, OrderedJson&& value) {
     index.Add(object, std::move(name), std::move(value));
 }
 
-void AddMember(nlohmann::json& object, MemberIndex& /*index*/, std::string&& name, nlohmann::json&& value) {
-    object[std::move(name)] = std::move(value);  // a tree, so already in logarithmic time
+void AddMember(nlohmann::json& /*object*/, SortedMembers& members, std::string&& name,
+               nlohmann::json&& value) {
+    members.Add(std::move(name), std::move(value));
+}
+
+void CloseObject(OrderedJson& /*object*/, MemberIndex& /*index*/) {}  // each member is in place as it comes
+
+void CloseObject(nlohmann::json& object, SortedMembers& members) {
+    members.Close(object);
 }
 
 // Builds the tree from the parser's events. Each open list or object is kept on a stack of its own and moved
@@ -78,7 +151,7 @@ private:
     struct Container {
         Json value;
         String name;  // of the member whose value comes next
-        MemberIndex index;
+        std::conditional_t<std::is_same_v<Json, OrderedJson>, MemberIndex, SortedMembers> members;
     };
 
     // A value is as deep as the containers that are open around it.
@@ -91,7 +164,7 @@ private:
         } else if (Container& container = m_open.back(); container.value.is_array()) {
             container.value.template get_ref<typename Json::array_t&>().push_back(std::move(value));
         } else {
-            AddMember(container.value, container.index, std::move(container.name), std::move(value));
+            AddMember(container.value, container.members, std::move(container.name), std::move(value));
         }
         return true;
     }
@@ -103,7 +176,9 @@ private:
     }
 
     bool Close() {
-        Json value = std::move(m_open.back().value);
+        Container& closing = m_open.back();
+        if (closing.value.is_object()) CloseObject(closing.value, closing.members);
+        Json value = std::move(closing.value);
         m_open.pop_back();
         return Put(std::move(value));
     }

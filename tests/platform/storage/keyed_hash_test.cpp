@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace gravelark {
@@ -23,6 +24,23 @@ TEST(KeyedHash, DependsOnTheKeyAndOnTrailingNulls) {
     EXPECT_NE(KeyedHash("name", key), KeyedHash("name", {1, 3}));
     EXPECT_NE(KeyedHash("n", key), KeyedHash(std::string("n\0", 2), key));
     EXPECT_EQ(&LaunchKey(), &LaunchKey());
+}
+
+// Names chosen in advance against any one key would crowd the tables that hash under it, so each launch draws
+// its own: the program, started anew, has another key than this run.
+TEST(KeyedHash, EachLaunchDrawsAnotherKey) {
+    const auto spelt = [](const HashKey& key) {
+        return std::to_string(key.first) + ":" + std::to_string(key.second);
+    };
+    constexpr const char* kEarlier = "GRAVELARK_EARLIER_LAUNCH_KEY";
+    // The run anew goes through this test up to the check too, and keeps the key of the run that started it.
+    setenv(kEarlier, spelt(LaunchKey()).c_str(), 0);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // runs the program afresh, not a copy of this process
+    EXPECT_EXIT(std::exit(spelt(LaunchKey()) == std::getenv(kEarlier) ? 1 : 0), testing::ExitedWithCode(0),
+                "");
+    GTEST_FLAG_SET(death_test_style, style);
+    unsetenv(kEarlier);
 }
 
 }  // namespace

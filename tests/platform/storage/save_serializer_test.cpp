@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "platform/storage/outside_text.h"
@@ -165,6 +168,34 @@ TEST(SaveSerializers, EachTellsApartNamesThatDifferOnlyAtTheirEnd) {
     EXPECT_EQ(tree.at("n"), 4);
     EXPECT_EQ(tree.begin().key(), "m0");
     EXPECT_EQ(std::next(tree.begin(), 16).key(), "a");
+}
+
+// The tree that the preference store keeps is sorted by name. In whatever order the names come, it holds each
+// once with its last value, as the library's own reader gives it: here names alike in their first eight bytes
+// or more, or but for a null or a byte past ASCII, among many others, each three times.
+TEST(ParseJson, IntoASortedTreeKeepsTheLastValueOfARepeatedName) {
+    std::vector<std::string> names = {"abcdefgh", "abcdefghi", std::string("abcdefgh\0", 9),
+                                      "abcdefga", "n",         std::string("n\0", 2),
+                                      "\u00e9",   "z",         ""};
+    for (int n = 0; n < 300; ++n) names.push_back("m" + std::to_string(n));
+    std::ranges::sort(names);
+    std::vector<std::string> repeated;
+    for (const std::string& name : names) repeated.insert(repeated.end(), 3, name);
+    std::vector<std::string> shuffled = repeated;
+    std::mt19937 random(29);
+    std::ranges::shuffle(shuffled, random);
+
+    for (const std::vector<std::string>* order : {&repeated, &shuffled}) {
+        std::string text = R"({"inner": {"b": 1, "a": 2, "b": 3})";
+        for (std::size_t n = 0; n < order->size(); ++n)
+            text += "," + nlohmann::json((*order)[n]).dump() + ":" + std::to_string(n);
+        text += "}";
+        nlohmann::json tree;
+        ASSERT_TRUE(ParseJson(text, tree));
+        EXPECT_EQ(tree.size(), names.size() + 1);
+        EXPECT_EQ(tree, nlohmann::json::parse(text));
+        EXPECT_EQ(tree.at("inner"), nlohmann::json::parse(R"({"a": 2, "b": 3})"));
+    }
 }
 
 }  // namespace
