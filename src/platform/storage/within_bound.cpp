@@ -13,6 +13,8 @@ namespace {
 using nlohmann::json;
 
 constexpr auto kReplaceInvalid = json::error_handler_t::replace;
+// What dump() writes for a value that a parser's callback discarded.
+constexpr std::string_view kDiscarded = "<discarded>";
 
 // The lengths of a value's text, compact and indented, when it stands `depth` indents deep. These follow
 // the layout that dump() documents: compact, `{"a":1,"b":[2]}`; indented, each member or entry on a line of
@@ -97,19 +99,27 @@ Lengths ContainerLengths(std::size_t count, Lengths inner, std::size_t indent, s
                                                  (count - 1) + breaks + indent * depth};
 }
 
+Lengths LengthsOf(const json& value, std::size_t indent, std::size_t depth);
+
+// An object's, with `eachCompact` given the compact length of each member in turn, its name and colon
+// included.
+template <class EachCompact>
+Lengths ObjectLengths(const json& object, std::size_t indent, std::size_t depth, EachCompact&& eachCompact) {
+    Lengths inner;
+    for (const auto& [name, member] : object.get_ref<const json::object_t&>()) {
+        const Lengths lengths = LengthsOf(member, indent, depth + 1);
+        const std::size_t named = QuotedLength(name) + 1;  // and the colon
+        inner.compact += named + lengths.compact;
+        inner.indented += named + lengths.indented;
+        eachCompact(named + lengths.compact);
+    }
+    return ContainerLengths(object.size(), inner, indent, depth, 1);
+}
+
 Lengths LengthsOf(const json& value, std::size_t indent, std::size_t depth) {
     std::size_t plain = 0;
     switch (value.type()) {
-        case json::value_t::object: {
-            Lengths inner;
-            for (const auto& [name, member] : value.get_ref<const json::object_t&>()) {
-                const Lengths lengths = LengthsOf(member, indent, depth + 1);
-                const std::size_t named = QuotedLength(name) + 1;  // and the colon
-                inner.compact += named + lengths.compact;
-                inner.indented += named + lengths.indented;
-            }
-            return ContainerLengths(value.size(), inner, indent, depth, 1);
-        }
+        case json::value_t::object: return ObjectLengths(value, indent, depth, [](std::size_t) {});
         case json::value_t::array: {
             Lengths inner;
             for (const json& entry : value) {
@@ -128,8 +138,8 @@ Lengths LengthsOf(const json& value, std::size_t indent, std::size_t depth) {
         }
         case json::value_t::number_unsigned: plain = DigitsOf(value.get<std::uint64_t>()); break;
         case json::value_t::boolean: plain = value.get<bool>() ? 4 : 5; break;
-        case json::value_t::null:
-        case json::value_t::discarded: plain = 4; break;
+        case json::value_t::null: plain = 4; break;
+        case json::value_t::discarded: plain = kDiscarded.size(); break;
         default:  // a fraction or bytes, which none of the game's files hold
             plain = value.dump(-1, ' ', false, kReplaceInvalid).size();
     }
@@ -197,16 +207,8 @@ FittedObject FitObjectWithin(json& object, int indent, std::string_view end,
     // One walk measures each member compact, with its comma.
     std::vector<std::size_t> compactLengths;
     compactLengths.reserve(object.size());
-    Lengths inner;
-    const json::object_t& all = object.get_ref<const json::object_t&>();
-    for (const auto& [name, value] : all) {
-        const Lengths lengths = LengthsOf(value, Unsigned(indent), 1);
-        const std::size_t named = QuotedLength(name) + 1;
-        inner.compact += named + lengths.compact;
-        inner.indented += named + lengths.indented;
-        compactLengths.push_back(named + lengths.compact + 1);
-    }
-    const Lengths whole = ContainerLengths(object.size(), inner, Unsigned(indent), 0, 1);
+    ObjectLengths(object, Unsigned(indent), 0,
+                  [&](std::size_t member) { compactLengths.push_back(member + 1); });
 
     struct Member {
         const std::string* name;
@@ -215,13 +217,14 @@ FittedObject FitObjectWithin(json& object, int indent, std::string_view end,
     };
     std::vector<Member> members;
     members.reserve(object.size());
-    for (const auto& [name, value] : all) members.push_back({&name, members.size(), rank(name)});
+    for (const auto& [name, value] : object.get_ref<const json::object_t&>())
+        members.push_back({&name, members.size(), rank(name)});
     std::ranges::sort(members, [](const Member& a, const Member& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.place > b.place;
     });
     const int highest = members.empty() ? 0 : members.back().rank;
     // Counting a comma for every member, the text fits when this is at most one past the bound.
-    std::size_t total = whole.compact + 1;
+    std::size_t total = compact.size() + 1;
     std::vector<std::string> leftOut;
     for (const Member& member : members) {
         if (total <= kLargestFile + 1 || member.rank == highest) break;

@@ -3,6 +3,8 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/storage/outside_text.h"
 #include "platform/storage/within_bound.h"
@@ -45,6 +47,9 @@ TEST(WithinBound, MeasuresExactlyWhatDumpWrites) {
         json::array({json::array()}),
         nested,
         deep,
+        // Only a parser's callback makes one, but dump() writes it all the same.
+        json(json::value_t::discarded),
+        json::array({json(json::value_t::discarded)}),
     };
     for (const json& value : values) {
         for (const int indent : {-1, 0, 2, 4}) {
@@ -118,6 +123,24 @@ TEST(WithinBound, StrangersGiveWayFirstThenTheGamesOwnAndWhatWasUsedNever) {
             EXPECT_FALSE(written.contains("z0"));
             EXPECT_FALSE(written.contains("a0000000"));
         }
+    }
+}
+
+TEST(WithinBound, LeavesOutNoMoreThanTheBoundNeeds) {
+    // The last stranger, "z2":0, takes 7 bytes with its comma.
+    const struct {
+        std::size_t past;
+        std::vector<std::string> leftOut;
+    } cases[] = {{7, {"z2"}}, {8, {"z2", "z1"}}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.past << " bytes past the bound");
+        json object = Make({10, 1000, 1000, 3});
+        object["m_used"] = std::string(1000 + kLargestFile + test.past - DumpedLength(object, -1), 'u');
+        ASSERT_EQ(DumpedLength(object, -1), kLargestFile + test.past);
+
+        const FittedObject fitted = FitObjectWithin(object, 2, "\n", RankByName);
+        EXPECT_EQ(fitted.leftOut, test.leftOut);
+        EXPECT_EQ(fitted.text.size(), kLargestFile + test.past - 7 * test.leftOut.size());
     }
 }
 
