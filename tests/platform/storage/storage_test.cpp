@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -6,11 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/storage/files.h"
 #include "platform/storage/outside_text.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/save_folder.h"
+#include "support/filled_object.h"
 #include "support/headless_player.h"
 #include "support/unreadable_file.h"
 
@@ -81,6 +84,34 @@ TEST_F(Storage, WhatTheGameMendsAsItReadsItWritesBackAtOnceAndAsideWhatItCouldNo
     Preferences();
     ASSERT_TRUE(Outside<SaveFolder>().Flush());
     EXPECT_EQ(ReadTextFile(PathOf("preferences.json")), R"({"cut":"abc","only ok":"ok"})");
+}
+
+// Members spelt nearly as the game spells a copy of a key that it uses fill the file to the bound. They give
+// way before a real copy of another such key, which stands after them.
+TEST_F(Storage, AtTheBoundOnlyACopySpeltAsTheGameSpellsOneOutranksStrangers) {
+    for (const std::string_view spelt : {".damaged-1", ".damaged_2", ".damaged-02"}) {
+        SCOPED_TRACE(spelt);
+        player.Quit();
+        const auto stranger = [spelt](int n) { return fmt::format(R"("a.damaged-{}{}":0)", n + 2, spelt); };
+        ASSERT_FALSE(WriteTextFile(PathOf("preferences.json"), ObjectOfLength(R"("b":1,"b.damaged":"kept")",
+                                                                              stranger, "a", kLargestFile)));
+        player.Relaunch();
+        Preferences().GetString("a");
+        Preferences().SetInt("b", 1000);
+        player.Relaunch();
+
+        EXPECT_EQ(Preferences().GetInt("b"), 1000);
+        EXPECT_EQ(Preferences().GetString("b.damaged"), "kept");
+        EXPECT_LE(fs::file_size(PathOf("preferences.json")), kLargestFile);
+    }
+}
+
+TEST(NamesFromOutside, AreTakenForANumberOnlyInTheGamesSpelling) {
+    const std::pair<std::string_view, int> numbers[] = {
+        {"0", 0}, {"7", 7}, {"-3", -3}, {"2147483647", std::numeric_limits<int>::max()}};
+    for (const auto& [text, number] : numbers) EXPECT_EQ(IntSpeltAs(text), number) << text;
+    for (const std::string_view text : {"09", "-0", "+7", "7 ", "", "2147483648", "0x1"})
+        EXPECT_EQ(IntSpeltAs(text), std::nullopt) << '"' << text << '"';
 }
 
 // All that this thread has read from files so far, in bytes.
