@@ -4,6 +4,7 @@
 
 #include "data/config/config_tables.h"
 #include "foundation/singleton.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_folder.h"
@@ -17,6 +18,10 @@ CSVSheet Table(std::string_view name) {
     return sheet;
 }
 
+struct ReadQuestGroups {
+    std::optional<std::set<int>> ids;
+};
+
 }  // namespace
 
 DataConfigMrg* DataConfigMrg::Instance() {
@@ -29,6 +34,8 @@ DataConfigMrg* DataConfigMrg::Instance() {
 
 void DataConfigMrg::Init() {
     m_questConfigs = ReadQuests(Table("config_quests"));
+    std::set<int>& groups = EngineLocal<ReadQuestGroups>().ids.emplace();
+    for (const QuestInfo& quest : m_questConfigs) groups.insert(quest.IdGroup);
     m_zoneParams = ReadZones(Table("config_zones"));
     m_marketObjectInfos = ReadMarketObjects(Table("config_market_objects"));
     m_marketUpgradeInfos = ReadMarketUpgrades(Table("config_market_upgrades"));
@@ -41,6 +48,11 @@ void DataConfigMrg::Init() {
 const QuestInfo* DataConfigMrg::FindQuestById(int id) const {
     const auto found = std::ranges::find(m_questConfigs, id, &QuestInfo::Id);
     return found == m_questConfigs.end() ? nullptr : &*found;
+}
+
+const std::set<int>* DataConfigMrg::QuestGroupsRead() {
+    const std::optional<std::set<int>>& ids = EngineLocal<ReadQuestGroups>().ids;
+    return ids ? &*ids : nullptr;
 }
 
 const MarketObjectInfo* DataConfigMrg::GetMarketConsumeObject(int slot) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     const std::vector<TunnelParam>& tunnelParams() const { return m_tunnelParams; }
 
     const QuestInfo* FindQuestById(int id) const;
+    // The groups of the quest table as a scene of this launch last read it, for what is kept beyond the
+    // scene; null until one has.
+    static const std::set<int>* QuestGroupsRead();
     const MarketObjectInfo* GetMarketConsumeObject(int slot) const;
     // By position, limited to the table; an empty table gives a record of zeros.
     TunnelParam GetTunnelParam(int idx) const;

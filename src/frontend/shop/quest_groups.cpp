@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "data/config/config_tables.h"
 #include "data/config/data_config_mrg.h"
 #include "data/profile/local_player_profile.h"
 #include "data/statistics/local_statistics_tracker.h"
@@ -20,20 +19,13 @@ std::string FinishedKey(int group) {
     return fmt::format("{}{}", kFinishedPrefix, group);
 }
 
-// The groups of the quest table, read once a launch, where the shop may not have read it yet.
-struct QuestGroupIds {
-    QuestGroupIds() {
-        CSVSheet sheet;
-        sheet.LoadResource("config_quests");
-        for (const QuestInfo& quest : ReadQuests(sheet)) ids.insert(quest.IdGroup);
-    }
-    std::set<int> ids;
-};
-
-// Only a group that the table has can have been finished.
+// Only a group that the table has can have been finished. Before a scene of the launch has read the table,
+// the flag of any group counts as the game's, so that a file fitted that early keeps what the player
+// finished.
 const bool kKeysDeclared = PreferenceStore::Declare(kFinishedPrefix, [](std::string_view rest) {
     const std::optional<int> group = IntSpeltAs(rest);
-    return group && EngineLocal<QuestGroupIds>().ids.contains(*group);
+    const std::set<int>* groups = DataConfigMrg::QuestGroupsRead();
+    return group && (!groups || groups->contains(*group));
 });
 
 bool IsActiveAndDone(const QuestInfo& row) {
