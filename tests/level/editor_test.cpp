@@ -182,13 +182,23 @@ struct InTheWay {
 };
 
 std::vector<InTheWay> FilesThatHoldNoLevel() {
-    std::string lostBrace = ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
+    const std::string shipped = ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
+    std::string lostBrace = shipped, lostQuote = shipped;
     lostBrace.erase(lostBrace.rfind('}'));
+    // The one that closes the name on line 29, "MapX", which then runs on to the end of the line.
+    std::size_t line29 = 0;
+    for (int line = 1; line < 29; ++line) line29 = lostQuote.find('\n', line29) + 1;
+    lostQuote.erase(lostQuote.find("\":", line29), 1);
     std::vector<InTheWay> cases = {
-        {"a level that lost its closing brace", lostBrace, "is not valid JSON"},
-        {"two binary bytes", "\x01\xff", "is not valid JSON"},
-        {"a height map that is a number", R"({"HeightMap":1111})", "is not a level record"},
-        {"a list", "[1,2]", "is not a level record"},
+        {"a level that lost its closing brace", lostBrace, "is not valid JSON at line 143, column 1"},
+        {"a level that lost a quote", lostQuote, "is not valid JSON at line 29, column 16"},
+        {"two binary bytes", "\x01\xff", "is not valid JSON at line 1, column 1"},
+        {"a height map that is a number", R"({"HeightMap":1111})",
+         "is not a level record (HeightMap is a number, not a string)"},
+        {"a placement's column that is a string",
+         R"({"HeightMap":"11","PlacementObjects":[{},{"MapX":"1"}]})",
+         "is not a level record (PlacementObjects[1].MapX is a string, not a number)"},
+        {"a list", "[1,2]", "is not a level record (the text is a list, not an object)"},
         {"an empty object", "{}", "has no HeightMap"},
         {"only unknown members", R"({"Map":"1111","Other":[1]})", "has no HeightMap"},
         {"an empty height map", R"({"HeightMap":"","PlacementObjects":[{"MapX":1}]})",

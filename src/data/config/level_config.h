@@ -56,8 +56,9 @@ public:
     static std::optional<LevelConfig> FromJson(std::string_view text);
     // What a level file holds, in the game as in the editor: the record of FromJson, which may lack any
     // member but its ground. Without a height map, or with an empty one, the file holds no level, and
-    // `fault`, when given, says why: "is not valid JSON", "is not a level record", "has no HeightMap" or
-    // "has an empty HeightMap".
+    // `fault`, when given, says why, and where a level maker finds it: "is not valid JSON at line 29, column
+    // 16", "is not a level record (PlacementObjects[1].MapX is a string, not a number)", "has no HeightMap"
+    // or "has an empty HeightMap".
     static std::optional<LevelConfig> FromLevelFile(std::string_view text, std::string* fault = nullptr);
     // The level in the file at `path`, read as ReadTextFile does. Without one `fault` says why, as
     // FromLevelFile or WhyUnread does, and it is left empty only when there is no file there at all.

@@ -27,7 +27,8 @@ public:
     // The version table beside the folder, as in the game's sources: "<path>../tables/level_versions.csv".
     std::string VersionTable() const;
 
-    // By file name: why a file of `Path()` holds no level that the editor reads, as "is not valid JSON".
+    // By file name: why a file of `Path()` holds no level that the editor reads, as "is not valid JSON at
+    // line 3, column 5".
     using PassedOver = std::map<std::string, std::string>;
 
     // The levels whose file names begin with the zone's, by tunnel and version. A file that is no level, or
