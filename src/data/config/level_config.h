@@ -36,7 +36,9 @@ public:
     char16_t Version = 0;  // 'a' upward
     int ZoneIdx = 0;
     int TunnelIdx = 0;
-    std::string HeightMap;  // '0' low ground, '1' high ground, '3' a raised block, anything else a gap
+    // '0' low ground, '1' high ground, '3' a wall three rows up, higher than any form jumps, anything else a
+    // gap
+    std::string HeightMap;
     std::vector<PlacementObjectInfo> PlacementObjects;
 
     // Empties the ground and the placements; the version, zone and tunnel stay.
