@@ -460,6 +460,10 @@ TEST(MapEditor, AWriteThatFailsAfterTheOldFileWasSetAsideSaysWhereThatIs) {
     EXPECT_EQ(ReadTextFile(path + ".damaged"), "{}");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
     EXPECT_FALSE(player.IsVisible("Level 0"));
+    // Nor does the foot say again that the file is in the way.
+    player.Choose("Version", 1);
+    player.Choose("Version", 0);
+    EXPECT_THAT(player.TextOf("Status"), Not(HasSubstr("SAVE moves it aside")));
 }
 
 // Were the write to go ahead, it would replace the file.
