@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -174,25 +176,42 @@ TEST(MapEditor, StartedAnywhereElseItShowsTheShippedLevelsAndSavesTheUsersOwnFor
     PlaySevenPeople(run);
 }
 
+// A link to what stands at `target`, if anything does.
+struct LinkTo {
+    std::string target;
+};
+
 // What a file in the own file's place holds, and how SAVE is to leave it.
 struct InTheWay {
     std::string what;
-    std::variant<Unreadable, std::string> content;
+    std::variant<Unreadable, std::string, LinkTo> content;
     std::string fault;
 };
 
 std::vector<InTheWay> FilesThatHoldNoLevel() {
-    std::string lostBrace = ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
+    const std::string shipped = ReadTextFile(Resources::BakedFolder() + "levels/old_town_0_a.json").value();
+    std::string lostBrace = shipped, lostQuote = shipped;
     lostBrace.erase(lostBrace.rfind('}'));
+    // The one that closes the name on line 29, "MapX", which then runs on to the end of the line.
+    std::size_t line29 = 0;
+    for (int line = 1; line < 29; ++line) line29 = lostQuote.find('\n', line29) + 1;
+    lostQuote.erase(lostQuote.find("\":", line29), 1);
     std::vector<InTheWay> cases = {
-        {"a level that lost its closing brace", lostBrace, "is not valid JSON"},
-        {"two binary bytes", "\x01\xff", "is not valid JSON"},
-        {"a height map that is a number", R"({"HeightMap":1111})", "is not a level record"},
-        {"a list", "[1,2]", "is not a level record"},
+        {"a level that lost its closing brace", lostBrace, "is not valid JSON at line 143, column 1"},
+        {"a level that lost a quote", lostQuote, "is not valid JSON at line 29, column 16"},
+        {"two binary bytes", "\x01\xff", "is not valid JSON at line 1, column 1"},
+        {"a height map that is a number", R"({"HeightMap":1111})",
+         "is not a level record (HeightMap is a number, not a string)"},
+        {"a placement's column that is a string",
+         R"({"HeightMap":"11","PlacementObjects":[{},{"MapX":"1"}]})",
+         "is not a level record (PlacementObjects[1].MapX is a string, not a number)"},
+        {"a list", "[1,2]", "is not a level record (the text is a list, not an object)"},
         {"an empty object", "{}", "has no HeightMap"},
         {"only unknown members", R"({"Map":"1111","Other":[1]})", "has no HeightMap"},
         {"an empty height map", R"({"HeightMap":"","PlacementObjects":[{"MapX":1}]})",
          "has an empty HeightMap"},
+        {"a link that leads nowhere", LinkTo{"gone.json"}, "is not a regular file"},
+        {"a link to a folder", LinkTo{".."}, "is not a regular file"},
     };
     for (const Unreadable kind : kEveryUnreadable) {
         cases.push_back({NameOf(kind), kind,
@@ -205,6 +224,8 @@ std::vector<InTheWay> FilesThatHoldNoLevel() {
 void Put(const InTheWay& file, const std::string& path, std::optional<UnreadableFile>& unreadable) {
     if (const Unreadable* kind = std::get_if<Unreadable>(&file.content)) {
         unreadable.emplace(*kind, path, LevelOf("1111").ToJson());
+    } else if (const LinkTo* link = std::get_if<LinkTo>(&file.content)) {
+        std::filesystem::create_symlink(link->target, path);
     } else {
         ASSERT_FALSE(WriteTextFile(path, std::get<std::string>(file.content)));
     }
@@ -215,7 +236,10 @@ void ExpectKept(const InTheWay& file, const std::string& kept) {
     namespace fs = std::filesystem;
     const fs::file_status status = fs::symlink_status(kept);
     const Unreadable* kind = std::get_if<Unreadable>(&file.content);
-    if (!kind) {
+    if (const LinkTo* link = std::get_if<LinkTo>(&file.content)) {
+        ASSERT_TRUE(fs::is_symlink(status)) << kept;
+        EXPECT_EQ(fs::read_symlink(kept), link->target);
+    } else if (!kind) {
         EXPECT_EQ(ReadTextFile(kept), std::get<std::string>(file.content));
     } else if (*kind == Unreadable::Pipe) {
         EXPECT_TRUE(fs::is_fifo(status)) << kept;
@@ -419,6 +443,45 @@ TEST(MapEditor, AFailedSaveIsShownAndListsNothing) {
     EXPECT_THAT(player.TextOf("Status"), HasSubstr("NOT SAVED: old_town_0_a.json"));
     EXPECT_FALSE(player.IsVisible("Level 0"));
     EXPECT_THAT(ListFiles(player.Folder(), ""), IsEmpty());
+}
+
+TEST(MapEditor, AWriteThatFailsAfterTheOldFileWasSetAsideSaysWhereThatIs) {
+    EditorPlayer player;
+    PutFile(player, "old_town_0_a.json", "{}");
+    const std::string path = player.Folder() + "old_town_0_a.json";
+    // Where the write would make its temporary file.
+    ASSERT_TRUE(CreateFolder(fmt::format("{}.{}.tmp", path, getpid())));
+    player.Tap("Zone 0");
+    player.Tap("btn_generate");
+    player.Tap("btn_save");
+    EXPECT_EQ(
+        player.TextOf("Status"),
+        "NOT SAVED: old_town_0_a.json: Is a directory. The old file is kept as old_town_0_a.json.damaged.");
+    EXPECT_EQ(ReadTextFile(path + ".damaged"), "{}");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+    EXPECT_FALSE(player.IsVisible("Level 0"));
+    // Nor does the foot say again that the file is in the way.
+    player.Choose("Version", 1);
+    player.Choose("Version", 0);
+    EXPECT_THAT(player.TextOf("Status"), Not(HasSubstr("SAVE moves it aside")));
+}
+
+// Were the write to go ahead, it would replace the file.
+TEST(LevelFolder, WritesNothingWhenWhatIsInTheWayCannotBeSetAside) {
+    const ScratchFolder scratch;
+    ASSERT_TRUE(CreateFolder(scratch.Folder()));
+    const std::string path = scratch.Folder() + "old_town_0_a.json";
+    ASSERT_FALSE(WriteTextFile(path, "{}"));
+    const LevelFolder folder(scratch.Folder(), {}, [](const std::string&, std::string*) {
+        return std::make_error_code(std::errc::operation_not_permitted);
+    });
+    ZoneParam oldTown;
+    oldTown.Name = "Old Town";
+    const LevelFolder::Saving saving = folder.Write(oldTown, LevelOf("1111"));
+    EXPECT_TRUE(saving.isKeepingFailed);
+    EXPECT_EQ(saving.error, std::errc::operation_not_permitted);
+    EXPECT_EQ(ReadTextFile(path), "{}");
+    EXPECT_THAT(ListFiles(scratch.Folder(), ""), ElementsAre(path));
 }
 
 TEST(MapEditor, TheTunnelFieldLoadsALevelOrKeepsTheLayout) {

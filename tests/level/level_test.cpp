@@ -177,11 +177,14 @@ TEST(LevelLoader, AnOwnFileThatIsNoLevelIsPassedOverWithOneLine) {
         std::string fault;
     };
     std::vector<Case> cases = {
-        {"not a level", holding("{ not a level"), "is not valid JSON"},
-        {"two binary bytes", holding("\x01\xff"), "is not valid JSON"},
-        {"a height map that is a number", holding(R"({"HeightMap":1111})"), "is not a level record"},
+        {"not a level", holding("{\n  not a level"), "is not valid JSON at line 2, column 4"},
+        {"two binary bytes", holding("\x01\xff"), "is not valid JSON at line 1, column 1"},
+        {"a height map that is a number", holding(R"({"HeightMap":1111})"),
+         "is not a level record (HeightMap is a number, not a string)"},
         {"a version of two letters", holding(R"({"Version":"ab","HeightMap":"1111"})"),
-         "is not a level record"},
+         "is not a level record (Version is not one letter)"},
+        {"a placement that is true", holding(R"({"HeightMap":"1111","PlacementObjects":[true]})"),
+         "is not a level record (PlacementObjects[0] is true, not an object)"},
         {"an empty object", holding("{}"), "has no HeightMap"},
         {"only unknown members", holding(unknownMembers), "has no HeightMap"},
         {"an empty height map", holding(R"({"Version":"a","HeightMap":"","PlacementObjects":[{"MapX":1}]})"),

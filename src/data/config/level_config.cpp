@@ -46,6 +46,18 @@ char16_t OnlyLetterOf(const std::string& text) {
     return static_cast<char16_t>(letter);
 }
 
+// What a level maker calls the kind of a value in a file.
+std::string KindOf(const json_record::Json& value) {
+    switch (value.type()) {
+        case json_record::Json::value_t::null: return "null";
+        case json_record::Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case json_record::Json::value_t::string: return "a string";
+        case json_record::Json::value_t::array: return "a list";
+        case json_record::Json::value_t::object: return "an object";
+        default: return "a number";
+    }
+}
+
 }  // namespace
 
 namespace json_record {
@@ -72,6 +84,57 @@ void Members(auto& visit, Level& record) {
 }
 
 }  // namespace json_record
+
+namespace {
+
+// Why `value` is no T, as "PlacementObjects[2].MapX is a string, not a number", naming the first member
+// of the file that is at fault; none when it is a T. Asked only once a read has failed, so it may read
+// the record a second time.
+template <class T>
+std::optional<std::string> FaultIn(const json_record::Json& value, const std::string& where) {
+    const auto wrong = [&](std::string_view wanted) {
+        return fmt::format("{} is {}, not {}", where.empty() ? "the text" : where, KindOf(value), wanted);
+    };
+    if constexpr (json_record::List<T>) {
+        if (!value.is_array() && !value.is_null()) return wrong("a list");
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (auto fault = FaultIn<typename T::value_type>(value[i], fmt::format("{}[{}]", where, i)))
+                return fault;
+        }
+        return std::nullopt;
+    } else if constexpr (std::is_class_v<T> && !std::same_as<T, std::string>) {
+        if (!value.is_object()) return wrong("an object");
+        std::optional<std::string> fault;
+        std::string last;
+        const auto visit = [&](const char* name, auto& member) {
+            const auto found = value.find(name);
+            if (fault || found == value.end()) return;
+            last = where.empty() ? name : fmt::format("{}.{}", where, name);
+            fault = FaultIn<std::remove_cvref_t<decltype(member)>>(*found, last);
+            if (!fault) json_record::Read(*found, member);
+        };
+        T record;
+        try {
+            json_record::Members(visit, record);
+        } catch (const std::exception&) {
+            // Of a level, only its version is checked past its kind.
+            return fmt::format("{} is not one letter", last);
+        }
+        return fault;
+    } else {
+        try {
+            T scalar{};
+            json_record::Read(value, scalar);
+            return std::nullopt;
+        } catch (const std::exception&) {
+            return wrong(std::same_as<T, bool>          ? "true or false"
+                         : std::same_as<T, std::string> ? "a string"
+                                                        : "a number");
+        }
+    }
+}
+
+}  // namespace
 
 PlacementObjectInfo PlacementObjectInfo::Clone() const {
     PlacementObjectInfo copy = *this;
@@ -130,9 +193,14 @@ std::optional<LevelConfig> LevelConfig::FromLevelFile(std::string_view text, std
         return std::nullopt;
     };
     json_record::Json tree;
-    if (!ParseJson(text, tree)) return fail("is not valid JSON");
+    if (TextPlace place; !ParseJson(text, tree, place)) {
+        return fail(fmt::format("is not valid JSON at line {}, column {}", place.line, place.column));
+    }
     std::optional<LevelConfig> level = json_record::FromTree<LevelConfig>(tree);
-    if (!level) return fail("is not a level record");
+    if (!level) {
+        const std::optional<std::string> member = FaultIn<LevelConfig>(tree, "");
+        return fail(member ? fmt::format("is not a level record ({})", *member) : "is not a level record");
+    }
     if (level->HeightMap.empty())
         return fail(tree.contains("HeightMap") ? "has an empty HeightMap" : "has no HeightMap");
     return level;

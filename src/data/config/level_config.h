@@ -36,7 +36,9 @@ public:
     char16_t Version = 0;  // 'a' upward
     int ZoneIdx = 0;
     int TunnelIdx = 0;
-    std::string HeightMap;  // '0' low ground, '1' high ground, '3' a raised block, anything else a gap
+    // '0' low ground, '1' high ground, '3' a wall three rows up, higher than any form jumps, anything else a
+    // gap
+    std::string HeightMap;
     std::vector<PlacementObjectInfo> PlacementObjects;
 
     // Empties the ground and the placements; the version, zone and tunnel stay.
@@ -56,8 +58,9 @@ public:
     static std::optional<LevelConfig> FromJson(std::string_view text);
     // What a level file holds, in the game as in the editor: the record of FromJson, which may lack any
     // member but its ground. Without a height map, or with an empty one, the file holds no level, and
-    // `fault`, when given, says why: "is not valid JSON", "is not a level record", "has no HeightMap" or
-    // "has an empty HeightMap".
+    // `fault`, when given, says why, and where a level maker finds it: "is not valid JSON at line 29, column
+    // 16", "is not a level record (PlacementObjects[1].MapX is a string, not a number)", "has no HeightMap"
+    // or "has an empty HeightMap".
     static std::optional<LevelConfig> FromLevelFile(std::string_view text, std::string* fault = nullptr);
     // The level in the file at `path`, read as ReadTextFile does. Without one `fault` says why, as
     // FromLevelFile or WhyUnread does, and it is left empty only when there is no file there at all.

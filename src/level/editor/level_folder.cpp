@@ -32,13 +32,15 @@ int ZoneNamedBy(std::string_view fileName, const std::vector<ZoneParam>& zones, 
 }
 
 // The level at `path`, or why the editor passes over what is there; `fault` stays empty only when nothing
-// is. Neither a pipe nor a device is opened, let alone read. A folder is no file of the editor's.
+// is. Neither a pipe nor a device is opened, let alone read. A folder is no file of the editor's, but a link
+// to one is, as is a link that leads nowhere: a write would replace them.
 std::optional<LevelConfig> ReadLevelFile(const std::string& path, std::string& fault) {
     fault.clear();
     std::error_code error;
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (fs::is_directory(own)) return std::nullopt;
     const fs::file_status status = fs::status(path, error);
-    if (fs::is_directory(status)) return std::nullopt;
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
+    if ((fs::is_symlink(own) || fs::exists(status)) && !fs::is_regular_file(status)) {
         fault = WhyUnread(std::make_error_code(std::errc::not_supported));
         return std::nullopt;
     }
@@ -106,7 +108,7 @@ LevelFolder::Saving LevelFolder::Write(const ZoneParam& zone, const LevelConfig&
     Saving saving;
     std::string fault;
     if (!ReadLevelFile(path, fault) && !fault.empty()) {
-        saving.error = KeepDamagedFile(path, &saving.keptAs);
+        saving.error = m_setAside(path, &saving.keptAs);
         saving.isKeepingFailed = static_cast<bool>(saving.error);
         if (saving.error) return saving;
     }

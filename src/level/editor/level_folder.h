@@ -8,6 +8,7 @@
 
 #include "data/config/config_records.h"
 #include "data/config/level_config.h"
+#include "platform/storage/save_folder.h"
 
 namespace gravelark {
 
@@ -16,10 +17,14 @@ public:
     static constexpr char16_t kFirstVersion = u'a';
     static constexpr char16_t kLastVersion = u'y';
 
+    // How Write sets aside a file in the way: KeepDamagedFile (platform/storage/save_folder.h), unless a test
+    // has it fail.
+    using SetAside = std::error_code (*)(const std::string& path, std::string* keptAs);
+
     // Saves in `path`. With `shipped`, its levels are listed too, but a file of `path` goes before the one of
     // the same name there. Both end in a slash.
-    explicit LevelFolder(std::string path, std::string shipped = {})
-        : m_path(std::move(path)), m_shipped(std::move(shipped)) {}
+    explicit LevelFolder(std::string path, std::string shipped = {}, SetAside setAside = KeepDamagedFile)
+        : m_path(std::move(path)), m_shipped(std::move(shipped)), m_setAside(setAside) {}
 
     const std::string& Path() const { return m_path; }
     // Empty when there is none.
@@ -27,7 +32,8 @@ public:
     // The version table beside the folder, as in the game's sources: "<path>../tables/level_versions.csv".
     std::string VersionTable() const;
 
-    // By file name: why a file of `Path()` holds no level that the editor reads, as "is not valid JSON".
+    // By file name: why a file of `Path()` holds no level that the editor reads, as "is not valid JSON at
+    // line 3, column 5".
     using PassedOver = std::map<std::string, std::string>;
 
     // The levels whose file names begin with the zone's, by tunnel and version. A file that is no level, or
@@ -44,8 +50,10 @@ public:
         bool isKeepingFailed = false;
     };
     // Creates the folder if need be. A file of that name that holds no level that the editor reads, or
-    // that is no regular file, is first set aside under its DamagedName (platform/storage/save_folder.h),
-    // and if that fails nothing is written. On failure an older file of that name is untouched.
+    // that is no regular file (a link that leads to none included), is first set aside under its
+    // DamagedName (platform/storage/save_folder.h), and if that fails nothing is written. If the write
+    // fails after a set-aside, the old file stays at `keptAs` and nothing stands under the name; on any
+    // other failure an older file of that name is untouched.
     [[nodiscard]] Saving Write(const ZoneParam& zone, const LevelConfig& level) const;
 
     // "old_town_3_a.json"
@@ -54,6 +62,7 @@ public:
 private:
     std::string m_path;
     std::string m_shipped;
+    SetAside m_setAside;
 };
 
 }  // namespace gravelark

@@ -295,15 +295,18 @@ void MapEditor::OnSaveLevel() {
         return ShowStatus(fmt::format("NOT SAVED: cannot move {} aside: {}", name, saving.error.message()),
                           kFailureColor);
     }
+    // The folder was said when the editor started, and the name is shorter.
+    const std::string keptAs = std::filesystem::path(saving.keptAs).filename().string();
+    // What was passed over is set aside now, or saved over.
+    if (!keptAs.empty() || !saving.error) m_passedOver.erase(name);
     if (saving.error) {
-        return ShowStatus(fmt::format("NOT SAVED: {}: {}", name, saving.error.message()), kFailureColor);
+        return ShowStatus(
+            fmt::format("NOT SAVED: {}: {}{}", name, saving.error.message(),
+                        keptAs.empty() ? "" : fmt::format(". The old file is kept as {}.", keptAs)),
+            kFailureColor);
     }
-    m_passedOver.erase(name);
-    if (!saving.keptAs.empty()) {
-        // The folder was said when the editor started, and the name is shorter.
-        ShowStatus(fmt::format("Saved {}. The old file is kept as {}.", name,
-                               std::filesystem::path(saving.keptAs).filename().string()),
-                   kit::kLime);
+    if (!keptAs.empty()) {
+        ShowStatus(fmt::format("Saved {}. The old file is kept as {}.", name, keptAs), kit::kLime);
     } else {
         ShowStatus(fmt::format("Saved {}{}{}", m_folder.Path(), name,
                                WhyNoRunPlays().empty() ? "" : ", which no run plays"),

@@ -114,6 +114,17 @@ std::error_code WriteTextFile(const std::string& path, std::string_view text) {
     return error;
 }
 
+std::error_code MoveToFreeName(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL) return LastError();
+    // A file system that cannot rename so, as NFS, can still link: a link is never made over a name.
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return LastError();
+    if (unlink(from.c_str()) == 0) return {};
+    const std::error_code error = LastError();
+    unlink(to.c_str());
+    return error;
+}
+
 void RemoveAbandonedWrites(const std::string& folder) {
     for (const std::string& path : ListFiles(folder, kTemporaryExtension)) {
         const std::string_view stem(path.data(), path.size() - kTemporaryExtension.size());
@@ -141,7 +152,8 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view e
     std::error_code error, ignored;
     for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
         std::string path = entry->path().string();
-        if (!entry->is_directory(ignored) && path.ends_with(extension)) paths.push_back(std::move(path));
+        if (!fs::is_directory(entry->symlink_status(ignored)) && path.ends_with(extension))
+            paths.push_back(std::move(path));
     }
     std::ranges::sort(paths);
     return paths;

@@ -19,6 +19,10 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::error_code
 // new one. Returns what went wrong, if anything did.
 [[nodiscard]] std::error_code WriteTextFile(const std::string& path, std::string_view text);
 
+// Renames whatever is at `from`, a file, a pipe or a link, to `to`, unless something stands there already:
+// then EEXIST. Nothing is replaced.
+[[nodiscard]] std::error_code MoveToFreeName(const std::string& from, const std::string& to);
+
 // Deletes the temporary files of writers that were killed; those of running processes stay.
 void RemoveAbandonedWrites(const std::string& folder);
 
@@ -29,7 +33,8 @@ bool CreateFolder(const std::string& path);
 bool StaysInFolder(std::string_view name);
 
 // The sorted paths of what lies directly in `folder`, ends in `extension` (".json") and is no folder. That
-// may be a pipe or a device: whoever reads them finds that out, and can say so.
+// may be a pipe, a device or a link to a folder or to nothing: whoever reads them finds that out, and can
+// say so.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
 
 }  // namespace gravelark

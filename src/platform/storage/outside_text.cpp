@@ -205,6 +205,79 @@ bool ParseJson(std::string_view text, nlohmann::json& tree) {
     return Parse(text, tree);
 }
 
+namespace {
+
+// What may follow a number or a literal, and what stands between values.
+constexpr std::string_view kBetweenValues = " \t\r\n,:]}";
+
+// Notes where the parser gave up: how much of the text it had read, and the token that it read last.
+class PlacingTreeBuilder : public TreeBuilder<OrderedJson> {
+public:
+    using TreeBuilder::TreeBuilder;
+
+    bool parse_error(std::size_t read, const std::string& token, const nlohmann::detail::exception&) {
+        m_read = read;
+        m_token = token;
+        return false;
+    }
+
+    // Of the text that the parser refused, where it is first at fault.
+    std::size_t FaultIn(std::string_view text) const {
+        if (!m_read) return FirstTooDeep(text);
+        // A whole token is read before the parser sees that it cannot stand there. Of one that is not whole,
+        // such as a string that runs into the end of its line, the last character read is the fault; at the
+        // end of the text the parser counts one more.
+        if (OrderedJson::accept(m_token)) return *m_read - m_token.size();
+        return std::min(*m_read > 0 ? *m_read - 1 : 0, text.size());
+    }
+
+private:
+    // The first value inside more than kDeepestNesting lists and objects, in a text that is JSON up to it.
+    static std::size_t FirstTooDeep(std::string_view text) {
+        std::vector<bool> isObject;  // of each open list or object
+        bool isKeyNext = false;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c == ',') isKeyNext = !isObject.empty() && isObject.back();
+            if (c == ']' || c == '}') isObject.pop_back();
+            if (kBetweenValues.find(c) != std::string_view::npos) continue;
+            if (!std::exchange(isKeyNext, false) && std::ssize(isObject) > kDeepestNesting) return at;
+            if (c == '[' || c == '{') {
+                isObject.push_back(c == '{');
+                isKeyNext = c == '{';
+            } else if (c == '"') {
+                while (++at < text.size() && text[at] != '"') at += text[at] == '\\';
+            } else {
+                while (at + 1 < text.size() && kBetweenValues.find(text[at + 1]) == std::string_view::npos)
+                    ++at;
+            }
+        }
+        return text.size();
+    }
+
+    std::optional<std::size_t> m_read;
+    std::string m_token;
+};
+
+TextPlace PlaceOf(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const std::string_view line = before.substr(before.rfind('\n') + 1);  // from 0 when there is none
+    TextPlace place{.line = 1 + static_cast<int>(std::ranges::count(before, '\n'))};
+    // Each character of UTF-8 has one byte that does not continue another.
+    place.column += static_cast<int>(std::ranges::count_if(line, [](char c) { return (c & 0xc0) != 0x80; }));
+    return place;
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, nlohmann::ordered_json& tree, TextPlace& fault) {
+    PlacingTreeBuilder builder(tree);
+    if (OrderedJson::sax_parse(text.begin(), text.end(), &builder)) return true;
+    tree = nullptr;
+    fault = PlaceOf(text, builder.FaultIn(text));
+    return false;
+}
+
 std::optional<int> IntSpeltAs(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -33,6 +33,18 @@ inline constexpr int kDeepestNesting = 64;
 bool ParseJson(std::string_view text, nlohmann::ordered_json& tree);
 bool ParseJson(std::string_view text, nlohmann::json& tree);
 
+// A place in a text as a text editor counts it: lines from 1, and the characters of a line from 1, each
+// character of UTF-8 one, a tab too.
+struct TextPlace {
+    int line = 1;
+    int column = 1;
+    bool operator==(const TextPlace&) const = default;
+};
+// As above, and on failure `fault` gets where the text first fails: at a token that is whole but stands
+// where it cannot, its first character; else the character at which the text stops being JSON, which is
+// the end of a text that ends too soon; or the first value that nests too deep.
+bool ParseJson(std::string_view text, nlohmann::ordered_json& tree, TextPlace& fault);
+
 // The integer that std::to_string spells as `text`, or none: a name from outside is taken for a number only
 // in the one spelling that the game writes, so that "07" or "+7" is no name of the game's.
 std::optional<int> IntSpeltAs(std::string_view text);

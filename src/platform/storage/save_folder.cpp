@@ -195,14 +195,17 @@ std::string DamagedName(std::string_view name, int n) {
 
 std::error_code KeepDamagedFile(const std::string& path, std::string* keptAs) {
     if (keptAs) keptAs->clear();
-    std::error_code error;
-    int n = 1;
-    while (fs::exists(fs::symlink_status(DamagedName(path, n), error))) ++n;
-    fs::rename(path, DamagedName(path, n), error);
-    if (error) return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
-    Report(fmt::format("cannot read {}; it is kept as {}", path, DamagedName(path, n)));
-    if (keptAs) *keptAs = DamagedName(path, n);
-    return {};
+    // Each name is tried by a move that replaces nothing, so that no copy is lost, not even one that another
+    // writer kept just now: where one stands, the next name is tried.
+    for (int n = 1;; ++n) {
+        const std::string kept = DamagedName(path, n);
+        const std::error_code error = MoveToFreeName(path, kept);
+        if (error == std::errc::file_exists) continue;
+        if (error) return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
+        Report(fmt::format("cannot read {}; it is kept as {}", path, kept));
+        if (keptAs) *keptAs = kept;
+        return {};
+    }
 }
 
 }  // namespace gravelark

@@ -50,7 +50,8 @@ private:
 std::string DamagedName(std::string_view name, int n);
 
 // Renames whatever is at `path`, a file, a pipe or a link, to its first DamagedName that is free, without
-// opening it, and says so on stderr. `keptAs`, when given, gets that path, or is emptied when nothing was
+// opening it, and says so on stderr. It never replaces another copy, even one kept by another writer just
+// before. `keptAs`, when given, gets that path, or is emptied when nothing was
 // there, which is no failure. On failure the file stays where it was.
 [[nodiscard]] std::error_code KeepDamagedFile(const std::string& path, std::string* keptAs = nullptr);
 

@@ -198,5 +198,41 @@ TEST(ParseJson, IntoASortedTreeKeepsTheLastValueOfARepeatedName) {
     }
 }
 
+TEST(ParseJson, SaysWhereATextFirstFailsAsATextEditorCounts) {
+    const std::string deep(kDeepestNesting, '[');
+    const std::string closed(kDeepestNesting + 1, ']');
+    const struct {
+        const char* what;
+        std::string text;
+        TextPlace fault;
+    } cases[] = {
+        {"nothing", "", {1, 1}},
+        {"binary bytes", "\x01\xff", {1, 1}},
+        {"a lost comma, at the next name", "{\n  \"a\": 1\n  \"b\": 2\n}", {3, 3}},
+        {"a lost quote, where the string meets the end of its line",
+         "{\n  \"HeightMap\": \"0011,\n  \"b\": 1\n}",
+         {2, 22}},
+        {"a word that is no literal, where it goes wrong", R"({"a": tru})", {1, 10}},
+        {"letters of two bytes count one", "[\"\xc3\xa9\xc3\xa9\", x]", {1, 8}},
+        {"a second value", "{\"a\": 1}\n\n  2", {3, 3}},
+        {"a lost brace, at the end", "{\"a\": 1\n", {2, 1}},
+        {"a value one list too deep", deep + "[1" + closed, {1, kDeepestNesting + 2}},
+        {"a value one object too deep, past its name",
+         deep + "{\"k\": 1}" + closed,
+         {1, kDeepestNesting + 7}},
+    };
+    for (const auto& [what, text, fault] : cases) {
+        Json tree = 1;
+        TextPlace place;
+        EXPECT_FALSE(ParseJson(text, tree, place)) << what;
+        EXPECT_EQ(place, fault) << what << ": line " << place.line << ", column " << place.column;
+        EXPECT_TRUE(tree.is_null()) << what;
+    }
+    Json tree;
+    TextPlace place{7, 7};
+    EXPECT_TRUE(ParseJson(deep + closed.substr(1), tree, place));
+    EXPECT_EQ(place, (TextPlace{7, 7}));
+}
+
 }  // namespace
 }  // namespace gravelark

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <signal.h>
@@ -5,9 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
+#include <thread>
 
 #include "platform/storage/files.h"
 #include "platform/storage/outside_text.h"
@@ -170,6 +174,37 @@ TEST_F(Storage, OnlyARegularFileWithinTheBoundIsReadAndAnythingElseIsSetAside) {
         EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf("save.damaged"))));
         fs::remove(PathOf("save.damaged"));
     }
+}
+
+// Beside another writer, such as a second copy of the editor, that keeps its own copies under the same names
+// as it finds them free, and never over one.
+TEST_F(Storage, ADamagedFileIsNeverKeptOverAnotherCopyEvenOneMadeMeanwhile) {
+    constexpr int kCopies = 200;
+    const std::string path = PathOf("level.json");
+    std::atomic<int> theirs = 0;
+    std::thread other([&] {
+        for (int n = 1; theirs < kCopies; ++n) {
+            const int file =
+                open(DamagedName(path, n).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (file < 0) continue;
+            EXPECT_EQ(write(file, "theirs", 6), 6);
+            close(file);
+            ++theirs;
+            n = 0;
+        }
+    });
+    testing::internal::CaptureStderr();
+    for (int copy = 0; copy < kCopies; ++copy) {
+        ASSERT_FALSE(WriteTextFile(path, std::to_string(copy)));
+        ASSERT_FALSE(KeepDamagedFile(path));
+    }
+    other.join();
+    testing::internal::GetCapturedStderr();
+
+    std::multiset<std::string> kept;
+    for (int n = 1; n <= 2 * kCopies; ++n) kept.insert(ReadTextFile(DamagedName(path, n)).value_or("lost"));
+    EXPECT_EQ(kept.count("theirs"), kCopies);
+    for (int copy = 0; copy < kCopies; ++copy) EXPECT_EQ(kept.count(std::to_string(copy)), 1) << copy;
 }
 
 TEST_F(Storage, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
