@@ -1,5 +1,7 @@
 // The map editor.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/storage/files.h"
 #include "support/game/editor_player.h"
@@ -54,6 +56,22 @@ TEST(EditorShots, AnOwnFileThatHoldsNoLevel) {
     ASSERT_FALSE(WriteTextFile(player.Folder() + "desert_highway_10_a.json.damaged", "older"));
     player.Tap("btn_save");
     ShootEveryShape(player, "editor-kept-aside");
+}
+
+// The longest lines that the foot says: where a record goes wrong, and a write that fails after SAVE set the
+// old file aside.
+TEST(EditorShots, AFaultThatTheFootPlacesAndAFailedWriteAfterASetAside) {
+    EditorPlayer player(EditorStart::Anywhere);
+    const std::string path = player.Folder() + "desert_highway_10_a.json";
+    ASSERT_TRUE(CreateFolder(player.Folder()));
+    ASSERT_FALSE(WriteTextFile(path, R"({"HeightMap":"00","PlacementObjects":[{},{"MapX":"x"}]})"));
+    player.Tap("Zone 3");
+    player.Enter("Tunnel", "10");
+    ShootEveryShape(player, "editor-wrong-kind");
+
+    ASSERT_TRUE(CreateFolder(fmt::format("{}.{}.tmp", path, getpid())));
+    player.Tap("btn_save");
+    ShootEveryShape(player, "editor-not-saved");
 }
 
 }  // namespace
