@@ -239,7 +239,7 @@ private:
         for (std::size_t at = 0; at < text.size(); ++at) {
             const char c = text[at];
             if (c == ',') isKeyNext = !isObject.empty() && isObject.back();
-            if (c == ']' || c == '}') isObject.pop_back();
+            if ((c == ']' || c == '}') && !isObject.empty()) isObject.pop_back();
             if (kBetweenValues.find(c) != std::string_view::npos) continue;
             if (!std::exchange(isKeyNext, false) && std::ssize(isObject) > kDeepestNesting) return at;
             if (c == '[' || c == '{') {
